@@ -1,0 +1,50 @@
+# Project-wide compile options: warnings as errors, optional sanitizers.
+add_library(vantle_options INTERFACE)
+target_compile_options(vantle_options INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Woverloaded-virtual -Wconversion -Wsign-conversion -Wnull-dereference -Wformat=2
+    -Wimplicit-fallthrough -Werror)
+if(VANTLE_SANITIZE)
+    target_compile_options(vantle_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(vantle_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# Adds a library of ours with the project options and `platform/` (and the source root) on the
+# include path, so headers read as "engine/core/game_object.h" or "framework/...".
+function(vantle_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC vantle_options ${ARG_DEPS})
+endfunction()
+
+# Adds a GoogleTest executable registered with CTest.
+function(vantle_test name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE vantle_options ${ARG_DEPS} GTest::gtest GTest::gtest_main
+        GTest::gmock)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endfunction()
+
+# Adds a Google Benchmark executable (not run by the tests).
+function(vantle_bench name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE vantle_options ${ARG_DEPS} benchmark::benchmark)
+endfunction()
+
+# add_subdirectory() for every direct sub-folder of the current folder that has a CMakeLists.txt.
+function(vantle_add_subfolders)
+    file(GLOB children LIST_DIRECTORIES true RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+        ${CMAKE_CURRENT_SOURCE_DIR}/*)
+    list(SORT children)
+    foreach(child ${children})
+        if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/${child}
+                AND EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/${child}/CMakeLists.txt)
+            add_subdirectory(${child})
+        endif()
+    endforeach()
+endfunction()

@@ -1,0 +1,735 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/time.h"
+#include "engine/core/trace.h"
+
+#include <algorithm>
+
+namespace engine {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(AppEnvironment environment)
+    : environment_(std::move(environment)),
+      activeScene_(std::make_unique<Scene>("Untitled")),
+      persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
+      templateScene_(std::make_unique<Scene>("Templates", true)) {
+    if (current_ != nullptr) {
+        throw InvalidOperationException("Only one Engine may exist at a time.");
+    }
+    current_ = this;
+    Trace::SetClock([this] {
+        return TraceClock{time_.frameCount, time_.time, time_.unscaledTime};
+    });
+}
+
+Engine::~Engine() {
+    // Everything still alive gets its OnDisable and OnDestroy, as at app exit.
+    for (Scene* scene : {activeScene_.get(), persistentScene_.get(), templateScene_.get()}) {
+        for (int pass = 0; pass < 8 && scene->rootCount() > 0; ++pass) {
+            for (GameObject* root : scene->GetRootGameObjects()) {
+                if (Ref<GameObject> ref(root); ref) {
+                    DestroyImmediate(*root);
+                }
+            }
+        }
+    }
+    for (auto* list : {&routines_, &routinesAdded_, &routinesPass_}) {
+        for (auto& r : *list) {
+            if (r.handle) {
+                r.handle.destroy();
+            }
+        }
+        list->clear();
+    }
+    objects_.clear();
+    Trace::SetClock({});
+    current_ = nullptr;
+}
+
+Engine& Engine::Current() {
+    if (current_ == nullptr) {
+        throw InvalidOperationException("No Engine is running; create an engine::Engine first.");
+    }
+    return *current_;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Errors
+
+void Engine::ReportException(const Component* component, const char* hook,
+                             std::exception_ptr error) {
+    std::string where = component != nullptr
+                            ? fmt::format("{}.{} on '{}'", component->TypeName(), hook,
+                                          component->gameObject().name())
+                            : std::string(hook);
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        Log::Error(fmt::format("Exception in {}: {}", where, e.what()));
+    } catch (...) {
+        Log::Error(fmt::format("Exception in {}: unknown error", where));
+    }
+}
+
+void Engine::SendCollisionEnter(MonoBehaviour& target, Collision2D& collision) {
+    SafeCall(target, "OnCollisionEnter2D", [&] { target.OnCollisionEnter2D(collision); });
+}
+
+void Engine::SendTriggerEnter(MonoBehaviour& target, Collider2D& other) {
+    SafeCall(target, "OnTriggerEnter2D", [&] { target.OnTriggerEnter2D(other); });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Objects and lifecycle
+
+GameObject& Engine::CreateObject(std::string name, bool asTemplate) {
+    Scene* scene = asTemplate ? templateScene_.get() : activeScene_.get();
+    auto go = std::make_unique<GameObject>(std::move(name), scene);
+    GameObject& ref = *go;
+    objects_.emplace(ref.id().index, std::move(go));
+    scene->AddRoot(ref);
+    return ref;
+}
+
+void Engine::OnAttached(Component& c) {
+    GameObject& go = c.gameObject();
+    if (!go.activeInHierarchy()) {
+        return;  // its creation step runs at the first activation
+    }
+    if (activationHold_ > 0) {
+        heldActivations_.emplace_back(go);
+        return;
+    }
+    Ref<Component> self(c);
+    EnsureAwake(c);
+    if (self && go.activeInHierarchy()) {
+        EnableComponent(c);
+    }
+}
+
+void Engine::EnsureAwake(Component& c) {
+    if (c.awoken_) {
+        return;
+    }
+    c.awoken_ = true;
+    SafeCall(c, "Awake", [&] { c.Awake(); });
+}
+
+void Engine::EnableComponent(Component& c) {
+    auto* behaviour = dynamic_cast<Behaviour*>(&c);
+    if (c.enableCalled_ || (behaviour != nullptr && !behaviour->enabled_)) {
+        return;
+    }
+    c.enableCalled_ = true;
+    Ref<Component> self(c);
+    SafeCall(c, "OnEnable", [&] { c.OnEnable(); });
+    if (!self || !c.enableCalled_) {
+        return;  // disabled or destroyed itself inside OnEnable
+    }
+    if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+        if (mono->started_) {
+            AddRunning(*mono);
+        } else if (!mono->startQueued_) {
+            mono->startQueued_ = true;
+            startQueue_.emplace_back(*mono);
+        }
+    }
+}
+
+void Engine::DisableComponent(Component& c) {
+    if (!c.enableCalled_) {
+        return;
+    }
+    c.enableCalled_ = false;
+    if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+        RemoveRunning(*mono);
+    }
+    SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void Engine::Activate(GameObject& go) {
+    if (!go.IsLive()) {
+        return;
+    }
+    if (activationHold_ > 0) {
+        heldActivations_.emplace_back(go);
+        return;
+    }
+    Ref<GameObject> self(go);
+    // Index loop: Awake may add components (they run their own steps as they are added).
+    for (std::size_t i = 0; i < go.components_.size(); ++i) {
+        if (!self || !go.activeInHierarchy()) {
+            return;
+        }
+        Component& c = *go.components_[i];
+        if (c.destroyQueued_) {
+            continue;
+        }
+        Ref<Component> comp(c);
+        EnsureAwake(c);
+        if (!self || !comp || !go.activeInHierarchy()) {
+            return;
+        }
+        EnableComponent(c);
+    }
+    std::vector<Ref<GameObject>> children;
+    children.reserve(go.transform().childCount());
+    for (Transform* child : go.transform().children()) {
+        children.emplace_back(child->gameObject());
+    }
+    for (auto& child : children) {
+        if (!self || !go.activeInHierarchy()) {
+            return;
+        }
+        if (child && child->transform().parent() == &go.transform() && child->activeSelf()) {
+            Activate(*child);
+        }
+    }
+}
+
+void Engine::Deactivate(GameObject& go) {
+    Ref<GameObject> self(go);
+    for (std::size_t i = 0; i < go.components_.size() && self; ++i) {
+        Component& c = *go.components_[i];
+        if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+            StopRoutines(*mono);
+        }
+        DisableComponent(c);
+    }
+    if (!self) {
+        return;
+    }
+    std::vector<Ref<GameObject>> children;
+    for (Transform* child : go.transform().children()) {
+        children.emplace_back(child->gameObject());
+    }
+    for (auto& child : children) {
+        if (child && child->activeSelf()) {
+            Deactivate(*child);
+        }
+    }
+}
+
+void Engine::AddRunning(MonoBehaviour& b) {
+    if (b.runIndex_ >= 0) {
+        return;
+    }
+    b.runIndex_ = static_cast<std::int64_t>(running_.size());
+    running_.push_back(&b);
+}
+
+void Engine::RemoveRunning(MonoBehaviour& b) {
+    if (b.runIndex_ < 0) {
+        return;
+    }
+    running_[static_cast<std::size_t>(b.runIndex_)] = nullptr;
+    b.runIndex_ = -1;
+    runningHasGaps_ = true;
+}
+
+void Engine::CompactRunning() {
+    if (!runningHasGaps_ || iterating_ > 0) {
+        return;
+    }
+    std::size_t out = 0;
+    for (MonoBehaviour* b : running_) {
+        if (b != nullptr) {
+            b->runIndex_ = static_cast<std::int64_t>(out);
+            running_[out++] = b;
+        }
+    }
+    running_.resize(out);
+    runningHasGaps_ = false;
+}
+
+std::size_t Engine::runningBehaviourCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(running_.begin(), running_.end(), [](auto* b) { return b != nullptr; }));
+}
+
+void Engine::QueueDestroy(Object& object) {
+    if (auto* go = dynamic_cast<GameObject*>(&object)) {
+        if (go->destroyQueued_) {
+            return;
+        }
+        go->destroyQueued_ = true;
+    } else if (auto* c = dynamic_cast<Component*>(&object)) {
+        if (dynamic_cast<Transform*>(c) != nullptr) {
+            throw InvalidOperationException(
+                "Destroying the transform component is not allowed; destroy its GameObject "
+                "instead.");
+        }
+        if (c->destroyQueued_) {
+            return;
+        }
+        c->destroyQueued_ = true;
+    }
+    destroyQueue_.push_back(object.id());
+}
+
+void Engine::DestroyImmediate(GameObject& go) {
+    Ref<GameObject> self(go);
+    DestroyTree(go);
+    if (self) {
+        FreeTree(go);
+    }
+}
+
+void Engine::DestroyTree(GameObject& go) {
+    Ref<GameObject> self(go);
+    go.destroyQueued_ = true;
+    if (go.IsLive() && go.activeInHierarchy()) {
+        Deactivate(go);
+    }
+    if (!self) {
+        return;
+    }
+    // OnDestroy for every component that was created, parent before children.
+    std::vector<Ref<Component>> awoken;
+    std::vector<GameObject*> stack{&go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        g->destroyQueued_ = true;
+        for (auto& c : g->components_) {
+            if (c->awoken_) {
+                awoken.emplace_back(*c);
+            }
+        }
+        const auto& kids = g->transform().children();
+        for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+            stack.push_back(&(*it)->gameObject());
+        }
+    }
+    for (auto& ref : awoken) {
+        if (Component* c = ref.Get()) {
+            if (auto* mono = dynamic_cast<MonoBehaviour*>(c)) {
+                StopRoutines(*mono);
+            }
+            SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
+        }
+    }
+}
+
+void Engine::FreeTree(GameObject& go) {
+    go.transform().DetachFromParent();
+    // Children are freed from the current tree, so anything moved away inside OnDestroy lives on.
+    std::vector<GameObject*> order;
+    std::vector<GameObject*> stack{&go};
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        order.push_back(g);
+        for (Transform* child : g->transform().children()) {
+            stack.push_back(&child->gameObject());
+        }
+    }
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        GameObject* g = *it;
+        for (auto& c : g->components_) {
+            if (auto* mono = dynamic_cast<MonoBehaviour*>(c.get())) {
+                RemoveRunning(*mono);
+            }
+        }
+        g->transform().children_.clear();
+        g->transform().parent_ = nullptr;
+        objects_.erase(g->id().index);
+    }
+}
+
+void Engine::DestroyComponentNow(Component& c) {
+    Ref<Component> self(c);
+    if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+        StopRoutines(*mono);
+    }
+    DisableComponent(c);
+    if (self && c.awoken_) {
+        SafeCall(c, "OnDestroy", [&] { c.OnDestroy(); });
+    }
+    if (!self) {
+        return;
+    }
+    if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+        RemoveRunning(*mono);
+    }
+    auto& list = c.gameObject().components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == &c; });
+    if (it != list.end()) {
+        list.erase(it);
+    }
+}
+
+void Engine::FlushDestroys() {
+    for (int pass = 0; pass < 64 && !destroyQueue_.empty(); ++pass) {
+        auto queue = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (ObjectId id : queue) {
+            Object* object = Object::Find(id);
+            if (auto* go = dynamic_cast<GameObject*>(object)) {
+                DestroyImmediate(*go);
+            } else if (auto* c = dynamic_cast<Component*>(object)) {
+                DestroyComponentNow(*c);
+            }
+        }
+    }
+}
+
+Engine::ActivationScope::ActivationScope(Engine& engine) : engine_(engine) {
+    ++engine_.activationHold_;
+}
+
+Engine::ActivationScope::~ActivationScope() { engine_.LeaveActivationScope(); }
+
+void Engine::LeaveActivationScope() {
+    if (--activationHold_ > 0) {
+        return;
+    }
+    auto held = std::move(heldActivations_);
+    heldActivations_.clear();
+    for (auto& ref : held) {
+        if (GameObject* go = ref.Get(); go != nullptr && go->activeInHierarchy()) {
+            Activate(*go);
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The frame
+
+Engine::HookId Engine::AddStageHook(Stage stage, std::function<void()> hook, int order) {
+    HookId id = nextHookId_++;
+    hooks_.push_back({id, stage, order, std::move(hook)});
+    std::stable_sort(hooks_.begin(), hooks_.end(), [](const Hook& a, const Hook& b) {
+        return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
+    });
+    return id;
+}
+
+void Engine::RemoveStageHook(HookId id) {
+    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+}
+
+void Engine::RunHooks(Stage stage) {
+    std::vector<std::function<void()>> due;
+    for (const Hook& h : hooks_) {
+        if (h.stage == stage) {
+            due.push_back(h.fn);
+        }
+    }
+    for (auto& fn : due) {
+        try {
+            fn();
+        } catch (...) {
+            ReportException(nullptr, "engine stage hook", std::current_exception());
+        }
+    }
+}
+
+void Engine::Frame(double unscaledDelta) {
+    unscaledDelta = std::max(0.0, unscaledDelta);
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = unscaledDelta;
+    time_.unscaledTime += unscaledDelta;
+    double scaled = std::min(unscaledDelta, time_.maximumDeltaTime) * time_.timeScale;
+    time_.deltaTime = scaled;
+    time_.time += scaled;
+
+    ProcessInput();
+    RunHooks(Stage::Input);
+    ProcessSceneLoads();
+    RunPendingStarts();
+    RunFixedSteps();
+    RunUpdates();
+    RunRoutines(ResumePoint::NextFrame);
+    RunHooks(Stage::Continuations);
+    RunHooks(Stage::Tweens);
+    RunHooks(Stage::Render);
+    RunRoutines(ResumePoint::EndOfFrame);
+    RunHooks(Stage::EndOfFrame);
+    FlushDestroys();
+    CompactRunning();
+}
+
+void Engine::ProcessInput() {
+    InputState& in = input_;
+    in.buttonDown = false;
+    in.buttonUp = false;
+    std::erase_if(in.touches, [](const Touch& t) {
+        return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+    });
+    for (Touch& t : in.touches) {
+        t.phase = TouchPhase::Stationary;
+    }
+    for (const PointerEvent& ev : in.queue) {
+        bool primary = true;
+        if (ev.touch) {
+            auto it = std::find_if(in.touches.begin(), in.touches.end(),
+                                   [&](const Touch& t) { return t.fingerId == ev.fingerId; });
+            if (ev.kind == PointerEvent::Kind::Down) {
+                if (!in.multiTouch && !in.touches.empty()) {
+                    continue;  // only one finger counts with multi-touch off
+                }
+                if (it == in.touches.end()) {
+                    in.touches.push_back({ev.fingerId, ev.position, TouchPhase::Began});
+                    it = in.touches.end() - 1;
+                }
+            } else if (it == in.touches.end()) {
+                continue;  // a finger we are not tracking
+            } else {
+                it->position = ev.position;
+                it->phase = ev.kind == PointerEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Moved;
+            }
+            primary = it == in.touches.begin();
+        }
+        if (!primary) {
+            continue;
+        }
+        in.position = ev.position;
+        if (ev.kind == PointerEvent::Kind::Down && !in.button) {
+            in.button = true;
+            in.buttonDown = true;
+        } else if (ev.kind == PointerEvent::Kind::Up && in.button) {
+            in.button = false;
+            in.buttonUp = true;
+        }
+    }
+    in.queue.clear();
+}
+
+void Engine::RunPendingStarts() {
+    for (int pass = 0; !startQueue_.empty(); ++pass) {
+        if (pass == 1000) {
+            Log::Warning("Start steps keep creating objects that need a Start; the rest waits for "
+                         "the next frame.");
+            return;
+        }
+        auto queue = std::move(startQueue_);
+        startQueue_.clear();
+        for (auto& ref : queue) {
+            MonoBehaviour* b = ref.Get();
+            if (b == nullptr) {
+                continue;
+            }
+            b->startQueued_ = false;
+            if (b->started_ || !b->enableCalled_) {
+                continue;  // a disabled behaviour is queued again when it is enabled
+            }
+            b->started_ = true;
+            SafeCall(*b, "Start", [&] { b->Start(); });
+            if (ref && b->enableCalled_) {
+                AddRunning(*b);
+            }
+        }
+    }
+}
+
+void Engine::RunFixedSteps() {
+    const double step = time_.fixedDeltaTime;
+    while (time_.fixedTime + step <= time_.time + 1e-9) {
+        time_.fixedTime += step;
+        time_.inFixedStep = true;
+        ++iterating_;
+        std::size_t n = running_.size();
+        for (std::size_t i = 0; i < n; ++i) {
+            if (MonoBehaviour* b = running_[i]) {
+                SafeCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
+            }
+        }
+        --iterating_;
+        RunHooks(Stage::FixedStep);
+        time_.inFixedStep = false;
+    }
+}
+
+void Engine::RunUpdates() {
+    ++iterating_;
+    std::size_t n = running_.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (MonoBehaviour* b = running_[i]) {
+            SafeCall(*b, "Update", [b] { b->Update(); });
+        }
+    }
+    --iterating_;
+    CompactRunning();
+}
+
+void Engine::SetFocus(bool focused) {
+    if (focused == focused_) {
+        return;
+    }
+    focused_ = focused;
+    std::vector<Ref<MonoBehaviour>> targets;
+    for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
+        for (GameObject* root : scene->GetRootGameObjects()) {
+            std::vector<MonoBehaviour*> found;
+            root->GetComponentsInChildren(found);
+            targets.insert(targets.end(), found.begin(), found.end());
+        }
+    }
+    auto send = [&](auto&& call) {
+        for (auto& ref : targets) {
+            if (MonoBehaviour* b = ref.Get(); b != nullptr && b->enableCalled_) {
+                call(*b);
+            }
+        }
+    };
+    if (!focused) {
+        send([&](MonoBehaviour& b) { SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(false); }); });
+        send([&](MonoBehaviour& b) { SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(true); }); });
+    } else {
+        send([&](MonoBehaviour& b) { SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(false); }); });
+        send([&](MonoBehaviour& b) { SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(true); }); });
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Routines
+
+void Engine::StartRoutine(MonoBehaviour& owner, Routine routine) {
+    if (!routine.valid()) {
+        throw NullReferenceException("StartRoutine was given an empty routine.");
+    }
+    if (!owner.gameObject().activeInHierarchy() || !owner.gameObject().IsLive()) {
+        throw InvalidOperationException("Routine couldn't be started because the game object '" +
+                                        owner.gameObject().name() + "' is inactive.");
+    }
+    ResumeRoutine(RunningRoutine{routine.Release(), Ref<MonoBehaviour>(owner)});
+}
+
+void Engine::ResumeRoutine(RunningRoutine routine) {
+    RunningRoutine* outer = resuming_;
+    resuming_ = &routine;
+    routine.handle.resume();
+    resuming_ = outer;
+    if (routine.handle.done() || routine.stopped) {
+        if (auto error = routine.handle.promise().error) {
+            MonoBehaviour* owner = routine.owner.Get();
+            ReportException(owner, "routine", error);
+        }
+        routine.handle.destroy();
+        return;
+    }
+    routinesAdded_.push_back(routine);
+}
+
+void Engine::StopRoutines(const MonoBehaviour& owner) {
+    for (auto* list : {&routines_, &routinesAdded_, &routinesPass_}) {
+        for (auto& r : *list) {
+            if (r.owner.id() == owner.id()) {
+                r.stopped = true;
+            }
+        }
+    }
+    if (resuming_ != nullptr && resuming_->owner.id() == owner.id()) {
+        resuming_->stopped = true;
+    }
+}
+
+void Engine::RunRoutines(ResumePoint point) {
+    routines_.insert(routines_.end(), routinesAdded_.begin(), routinesAdded_.end());
+    routinesAdded_.clear();
+    routinesPass_ = std::move(routines_);
+    routines_.clear();
+    for (std::size_t i = 0; i < routinesPass_.size(); ++i) {
+        RunningRoutine r = routinesPass_[i];
+        routinesPass_[i].handle = {};  // owned by `r` from here on
+        MonoBehaviour* owner = r.owner.Get();
+        bool ownerGone = owner == nullptr || !owner->gameObject().activeInHierarchy();
+        if (r.stopped || ownerGone) {
+            r.handle.destroy();
+            continue;
+        }
+        if (r.point != point || r.readyFrame > time_.frameCount) {
+            routinesAdded_.push_back(r);
+            continue;
+        }
+        ResumeRoutine(r);
+    }
+    routinesPass_.clear();
+    routines_ = std::move(routinesAdded_);
+    routinesAdded_.clear();
+}
+
+namespace detail {
+void SuspendCurrentRoutine(ResumePoint point) {
+    Engine& engine = Engine::Current();
+    if (engine.resuming_ == nullptr) {
+        throw InvalidOperationException(
+            "NextFrame and EndOfFrame can only be awaited inside a routine started with "
+            "StartRoutine.");
+    }
+    engine.resuming_->point = point;
+    engine.resuming_->readyFrame =
+        point == ResumePoint::NextFrame ? engine.time_.frameCount + 1 : engine.time_.frameCount;
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------------------------------------
+// Scenes
+
+void Engine::ProcessSceneLoads() {
+    if (pendingLoads_.empty()) {
+        return;
+    }
+    PendingLoad& load = pendingLoads_.front();
+    if (time_.frameCount <= load.requestFrame) {
+        return;  // a load becomes ready the frame after it was asked for
+    }
+    load.operation->progress_ = std::max(load.operation->progress_, 0.9f);
+    if (!load.operation->allowSceneActivation) {
+        return;
+    }
+    PendingLoad done = std::move(load);
+    pendingLoads_.erase(pendingLoads_.begin());
+    ActivateScene(done.name);
+    done.operation->progress_ = 1.0f;
+    done.operation->done_ = true;
+}
+
+void Engine::UnloadScene(Scene& scene) {
+    for (int pass = 0; pass < 8 && scene.rootCount() > 0; ++pass) {
+        for (GameObject* root : scene.GetRootGameObjects()) {
+            if (Ref<GameObject> ref(root); ref) {
+                DestroyImmediate(*root);
+            }
+        }
+    }
+}
+
+void Engine::ActivateScene(const std::string& name) {
+    std::string oldName = activeScene_->name();
+    UnloadScene(*activeScene_);
+    auto next = std::make_unique<Scene>(name);
+    // Anything that OnDestroy made in the old scene at the last moment moves along.
+    for (GameObject* straggler : activeScene_->GetRootGameObjects()) {
+        straggler->scene_ = next.get();
+        next->AddRoot(*straggler);
+    }
+    activeScene_ = std::move(next);
+    Trace::Emit("scene", {{"what", "unloaded"}, {"name", oldName}});
+    BuildScene(name);
+    Trace::Emit("scene", {{"what", "loaded"}, {"name", name}});
+}
+
+void Engine::BuildScene(const std::string& name) {
+    auto it = sceneBuilders_.find(name);
+    if (it == sceneBuilders_.end()) {
+        return;
+    }
+    auto builder = it->second;
+    ActivationScope hold(*this);
+    try {
+        builder();
+    } catch (...) {
+        ReportException(nullptr, ("building scene '" + name + "'").c_str(),
+                        std::current_exception());
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+
+void Destroy(GameObject& go) { Engine::Current().QueueDestroy(go); }
+void Destroy(Component& component) { Engine::Current().QueueDestroy(component); }
+
+}  // namespace engine

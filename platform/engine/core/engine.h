@@ -1,0 +1,249 @@
+#pragma once
+// The engine context and its player loop. One Engine exists at a time (tests make a fresh one per
+// case); the static facades (Time, Input, Screen, SceneManager, ...) read the current one.
+//
+// Frame order:
+//   input -> scene activations -> pending Starts -> zero or more fixed steps at 50 Hz
+//   (FixedUpdate, then the FixedStep hooks: physics step and contact callbacks) -> Update ->
+//   continuations (routines, then Continuations hooks: delays) -> Tweens hooks -> Render hooks ->
+//   end-of-frame routines and EndOfFrame hooks -> deferred destroys.
+// Everything runs on the one main thread.
+
+#include "engine/core/application.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/core/scene.h"
+
+#include <fmt/format.h>
+
+#include <cstdint>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+enum class Stage { Input, FixedStep, Continuations, Tweens, Render, EndOfFrame };
+
+struct TimeState {
+    double time = 0.0;
+    double deltaTime = 0.0;
+    double unscaledTime = 0.0;
+    double unscaledDeltaTime = 0.0;
+    double fixedTime = 0.0;
+    double fixedDeltaTime = 0.02;
+    double maximumDeltaTime = 1.0 / 3.0;
+    float timeScale = 1.0f;
+    std::int64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+struct InputState {
+    bool buttonDown = false;  // pressed this frame
+    bool button = false;      // held
+    bool buttonUp = false;    // released this frame
+    Vec2 position;
+    bool multiTouch = true;
+    std::vector<Touch> touches;
+    std::vector<PointerEvent> queue;
+};
+
+class Engine {
+public:
+    explicit Engine(AppEnvironment environment = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Current();  // InvalidOperationException when there is none
+    static Engine* CurrentOrNull() { return current_; }
+
+    // Runs one frame that took `unscaledDelta` seconds of real (or virtual) time.
+    void Frame(double unscaledDelta);
+    // The app gaining or losing focus; losing focus also pauses it, as on a phone.
+    void SetFocus(bool focused);
+    bool focused() const { return focused_; }
+
+    using HookId = int;
+    // Module hooks run at their stage in the order of `order`, then of registration.
+    HookId AddStageHook(Stage stage, std::function<void()> hook, int order = 0);
+    void RemoveStageHook(HookId id);
+
+    TimeState& time() { return time_; }
+    InputState& input() { return input_; }
+    AppEnvironment& environment() { return environment_; }
+    Random::Generator& random() { return random_; }
+
+    // Calls `fn` for a component's hook; an exception is logged with the component's name and
+    // swallowed so the frame goes on.
+    template <class F>
+    void SafeCall(const Component& component, const char* hook, F&& fn);
+    void ReportException(const Component* component, const char* hook, std::exception_ptr error);
+
+    // For the physics module: contact callbacks, with SafeCall.
+    void SendCollisionEnter(MonoBehaviour& target, Collision2D& collision);
+    void SendTriggerEnter(MonoBehaviour& target, Collider2D& other);
+
+    // Object world.
+    GameObject& CreateObject(std::string name, bool asTemplate);
+    void QueueDestroy(Object& object);
+    void DestroyImmediate(GameObject& go);
+    std::size_t objectCount() const { return objects_.size(); }
+    std::size_t runningBehaviourCount() const;
+
+    Scene& activeScene() { return *activeScene_; }
+    Scene& persistentScene() { return *persistentScene_; }
+    Scene& templateScene() { return *templateScene_; }
+
+    // Holds activation (Awake/OnEnable) of objects made inside, until the outermost scope ends.
+    class ActivationScope {
+    public:
+        explicit ActivationScope(Engine& engine);
+        ~ActivationScope();
+        ActivationScope(const ActivationScope&) = delete;
+        ActivationScope& operator=(const ActivationScope&) = delete;
+
+    private:
+        Engine& engine_;
+    };
+
+private:
+    friend class GameObject;
+    friend class Transform;
+    friend class Behaviour;
+    friend class MonoBehaviour;
+    friend class SceneManager;
+    friend void detail::SuspendCurrentRoutine(ResumePoint point);
+    friend GameObject& Instantiate(const GameObject&, Transform*, bool);
+
+    struct Hook {
+        HookId id;
+        Stage stage;
+        int order;
+        std::function<void()> fn;
+    };
+    struct RunningRoutine {
+        Routine::Handle handle;
+        Ref<MonoBehaviour> owner;
+        ResumePoint point = ResumePoint::NextFrame;
+        std::int64_t readyFrame = 0;
+        bool stopped = false;
+    };
+    struct PendingLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation> operation;
+        std::int64_t requestFrame = 0;
+    };
+
+    // Lifecycle.
+    void Activate(GameObject& go);  // go became active in the hierarchy
+    void Deactivate(GameObject& go);
+    void EnsureAwake(Component& c);
+    void EnableComponent(Component& c);
+    void DisableComponent(Component& c);
+    void OnAttached(Component& c);  // a component was added to a live object
+    void AddRunning(MonoBehaviour& b);
+    void RemoveRunning(MonoBehaviour& b);
+    void DestroyTree(GameObject& go);
+    void DestroyComponentNow(Component& c);
+    void FreeTree(GameObject& go);
+
+    // Frame stages.
+    void ProcessInput();
+    void ProcessSceneLoads();
+    void RunPendingStarts();
+    void RunFixedSteps();
+    void RunUpdates();
+    void RunRoutines(ResumePoint point);
+    void RunHooks(Stage stage);
+    void FlushDestroys();
+    void CompactRunning();
+
+    // Routines.
+    void StartRoutine(MonoBehaviour& owner, Routine routine);
+    void StopRoutines(const MonoBehaviour& owner);
+    void ResumeRoutine(RunningRoutine routine);
+
+    // Scenes.
+    void ActivateScene(const std::string& name);
+    void UnloadScene(Scene& scene);
+    void BuildScene(const std::string& name);
+    void LeaveActivationScope();
+
+    static Engine* current_;
+
+    AppEnvironment environment_;
+    TimeState time_;
+    InputState input_;
+    Random::Generator random_;
+    bool focused_ = true;
+
+    std::unordered_map<std::uint32_t, std::unique_ptr<GameObject>> objects_;
+    std::unique_ptr<Scene> activeScene_;
+    std::unique_ptr<Scene> persistentScene_;
+    std::unique_ptr<Scene> templateScene_;
+    std::unordered_map<std::string, SceneManager::SceneBuilder> sceneBuilders_;
+    std::vector<PendingLoad> pendingLoads_;
+
+    std::vector<MonoBehaviour*> running_;  // started, active and enabled; nullptr = removed
+    bool runningHasGaps_ = false;
+    int iterating_ = 0;
+    std::vector<Ref<MonoBehaviour>> startQueue_;
+    std::vector<ObjectId> destroyQueue_;
+    std::vector<RunningRoutine> routines_;
+    std::vector<RunningRoutine> routinesAdded_;
+    std::vector<RunningRoutine> routinesPass_;  // the list being resumed right now
+    RunningRoutine* resuming_ = nullptr;
+
+    int activationHold_ = 0;
+    std::vector<Ref<GameObject>> heldActivations_;
+
+    std::vector<Hook> hooks_;
+    HookId nextHookId_ = 1;
+};
+
+// Clones `original` and its whole tree. References between objects inside the tree point into the
+// clone; references to outside objects are kept. The clone's Awake/OnEnable steps run before this
+// returns (when it is active); its Start runs before its first Update.
+GameObject& Instantiate(const GameObject& original, Transform* parent = nullptr,
+                        bool worldPositionStays = false);
+GameObject& Instantiate(const GameObject& original, Vec3 position, float rotationZ,
+                        Transform* parent = nullptr);
+// Clones the component's object and returns the matching component of the clone.
+template <class T>
+T& Instantiate(const T& original, Transform* parent = nullptr, bool worldPositionStays = false);
+
+// Deferred to the end of the frame; the object keeps working until then. Handles read empty
+// afterwards. Destroying a Transform is refused (destroy its GameObject).
+void Destroy(GameObject& go);
+void Destroy(Component& component);
+
+template <class F>
+void Engine::SafeCall(const Component& component, const char* hook, F&& fn) {
+    try {
+        fn();
+    } catch (...) {
+        ReportException(&component, hook, std::current_exception());
+    }
+}
+
+namespace detail {
+Component& MatchingComponent(const GameObject& original, const Component& component,
+                             GameObject& clone);
+}
+
+template <class T>
+T& Instantiate(const T& original, Transform* parent, bool worldPositionStays) {
+    static_assert(std::is_base_of_v<Component, T>);
+    GameObject& clone = Instantiate(original.gameObject(), parent, worldPositionStays);
+    return static_cast<T&>(detail::MatchingComponent(original.gameObject(), original, clone));
+}
+
+}  // namespace engine

@@ -1,0 +1,112 @@
+#pragma once
+// Serialised fields. A component declares its fields once, in `VisitFields`, and every consumer
+// (cloning in Instantiate, loading from prefab and scene files, validation) walks them through a
+// FieldVisitor. Only declared fields survive a clone, as in any serialising engine.
+
+#include "engine/core/math.h"
+#include "engine/core/object.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <vector>
+
+namespace engine {
+
+class GameObject;
+
+// What an object reference field points at: a game object, or a component of a given type found
+// on a game object.
+struct RefTarget {
+    const std::type_info* type = nullptr;  // GameObject or the component type
+    Object* (*fromGameObject)(GameObject&) = nullptr;
+};
+
+class FieldVisitor {
+public:
+    virtual ~FieldVisitor() = default;
+
+    virtual void Visit(std::string_view name, bool& value) = 0;
+    virtual void Visit(std::string_view name, std::int32_t& value) = 0;
+    virtual void Visit(std::string_view name, std::int64_t& value) = 0;
+    virtual void Visit(std::string_view name, float& value) = 0;
+    virtual void Visit(std::string_view name, double& value) = 0;
+    virtual void Visit(std::string_view name, std::string& value) = 0;
+    virtual void Visit(std::string_view name, Vec2& value) = 0;
+    virtual void Visit(std::string_view name, Vec3& value) = 0;
+    virtual void Visit(std::string_view name, Color& value) = 0;
+    // An enumeration, seen as its integer value; `names` lists the enumerators in value order
+    // from 0 (may be empty).
+    virtual void VisitEnum(std::string_view name, std::int32_t& value,
+                           const std::vector<std::string_view>& names) = 0;
+    // A reference to an object of the same tree or of the scene.
+    virtual void VisitRef(std::string_view name, ObjectId& id, const RefTarget& target) = 0;
+    // A list: returns the element count to use; the caller resizes, visits each element under an
+    // empty name, then calls EndList.
+    virtual std::size_t BeginList(std::string_view name, std::size_t currentSize) = 0;
+    virtual void EndList() = 0;
+    // A nested plain record (struct of fields).
+    virtual void BeginRecord(std::string_view name) = 0;
+    virtual void EndRecord() = 0;
+};
+
+// Enum names for the loaders; specialise for enums that files name by text.
+template <class E>
+struct EnumNames {
+    static std::vector<std::string_view> Get() { return {}; }
+};
+
+template <class T>
+Object* RefFromGameObject(GameObject& go);
+
+template <class T>
+void Field(FieldVisitor& v, std::string_view name, T& value);
+
+namespace detail {
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsRef : std::false_type {};
+template <class T>
+struct IsRef<Ref<T>> : std::true_type {
+    using Target = T;
+};
+template <class T>
+concept HasFields = requires(T& t, FieldVisitor& v) { t.VisitFields(v); };
+}  // namespace detail
+
+// Visits one field of any supported kind: scalars, texts, vectors, colours, enums, Ref<T>, nested
+// records with a VisitFields(FieldVisitor&) member, and std::vector of any of these.
+template <class T>
+void Field(FieldVisitor& v, std::string_view name, T& value) {
+    if constexpr (std::is_enum_v<T>) {
+        auto raw = static_cast<std::int32_t>(value);
+        v.VisitEnum(name, raw, EnumNames<T>::Get());
+        value = static_cast<T>(raw);
+    } else if constexpr (detail::IsRef<T>::value) {
+        using Target = typename detail::IsRef<T>::Target;
+        ObjectId id = value.id();
+        v.VisitRef(name, id, RefTarget{&typeid(Target), &RefFromGameObject<Target>});
+        value = Ref<Target>(static_cast<Target*>(Object::Find(id)));
+    } else if constexpr (detail::IsVector<T>::value) {
+        std::size_t n = v.BeginList(name, value.size());
+        value.resize(n);
+        for (auto& element : value) {
+            Field(v, std::string_view{}, element);
+        }
+        v.EndList();
+    } else if constexpr (detail::HasFields<T>) {
+        v.BeginRecord(name);
+        value.VisitFields(v);
+        v.EndRecord();
+    } else {
+        v.Visit(name, value);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#include "engine/core/trace.h"
+
+#include <cstdio>
+#include <utility>
+
+namespace engine {
+namespace {
+
+struct TraceState {
+    std::FILE* file = nullptr;
+    std::function<TraceClock()> clock;
+    std::vector<std::pair<int, Trace::Listener>> listeners;
+    int nextListenerId = 1;
+};
+
+TraceState& State() {
+    static TraceState state;
+    return state;
+}
+
+}  // namespace
+
+bool Trace::Open(const std::string& path, std::string* error) {
+    Close();
+    std::FILE* f = std::fopen(path.c_str(), "w");
+    if (f == nullptr) {
+        if (error != nullptr) {
+            *error = "cannot open trace file '" + path + "' for writing";
+        }
+        return false;
+    }
+    State().file = f;
+    return true;
+}
+
+void Trace::Close() {
+    auto& s = State();
+    if (s.file != nullptr) {
+        std::fclose(s.file);
+        s.file = nullptr;
+    }
+}
+
+void Trace::Flush() {
+    if (State().file != nullptr) {
+        std::fflush(State().file);
+    }
+}
+
+bool Trace::IsOpen() { return State().file != nullptr; }
+
+void Trace::Emit(std::string_view type, TraceFields fields) {
+    auto& s = State();
+    if (s.file == nullptr && s.listeners.empty()) {
+        return;
+    }
+    TraceClock clock = s.clock ? s.clock() : TraceClock{};
+    TraceFields event = TraceFields::object();
+    event["frame"] = clock.frame;
+    event["time"] = clock.time;
+    event["unscaled"] = clock.unscaled;
+    event["type"] = type;
+    if (fields.is_object()) {
+        for (auto& [key, value] : fields.items()) {
+            event[key] = std::move(value);
+        }
+    }
+    if (s.file != nullptr) {
+        std::string line = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        line.push_back('\n');
+        std::fwrite(line.data(), 1, line.size(), s.file);
+    }
+    // Copy: a listener may add or remove listeners.
+    auto listeners = s.listeners;
+    for (auto& [id, listener] : listeners) {
+        listener(event);
+    }
+}
+
+int Trace::AddListener(Listener listener) {
+    auto& s = State();
+    int id = s.nextListenerId++;
+    s.listeners.emplace_back(id, std::move(listener));
+    return id;
+}
+
+void Trace::RemoveListener(int id) {
+    auto& l = State().listeners;
+    std::erase_if(l, [id](const auto& entry) { return entry.first == id; });
+}
+
+void Trace::SetClock(std::function<TraceClock()> clock) { State().clock = std::move(clock); }
+
+}  // namespace engine
