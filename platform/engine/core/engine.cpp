@@ -24,6 +24,7 @@ Engine::Engine(AppEnvironment environment)
 }
 
 Engine::~Engine() {
+    tearingDown_ = true;
     // Everything still alive gets its OnDisable and OnDestroy, as at app exit.
     for (Scene* scene : {activeScene_.get(), persistentScene_.get(), templateScene_.get()}) {
         for (int pass = 0; pass < 8 && scene->rootCount() > 0; ++pass) {
@@ -43,6 +44,9 @@ Engine::~Engine() {
         list->clear();
     }
     objects_.clear();
+    while (!services_.empty()) {
+        services_.pop_back();
+    }
     Trace::SetClock({});
     current_ = nullptr;
 }

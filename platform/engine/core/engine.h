@@ -25,12 +25,21 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <unordered_map>
 #include <vector>
 
 namespace engine {
 
 enum class Stage { Input, FixedStep, Continuations, Tweens, Render, EndOfFrame };
+
+// A per-engine subsystem (physics world, tween runner, renderer, ...). Made on first use by
+// Engine::Service<T>(); destroyed when the engine ends, after every object is gone and in the
+// reverse order of creation.
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
 
 struct TimeState {
     double time = 0.0;
@@ -75,6 +84,13 @@ public:
     // Module hooks run at their stage in the order of `order`, then of registration.
     HookId AddStageHook(Stage stage, std::function<void()> hook, int order = 0);
     void RemoveStageHook(HookId id);
+
+    // The engine's one instance of a service type, made on first use (T needs a constructor
+    // taking Engine&). Not during engine teardown.
+    template <class T>
+    T& Service();
+    template <class T>
+    T* FindService() const;
 
     TimeState& time() { return time_; }
     InputState& input() { return input_; }
@@ -207,7 +223,35 @@ private:
 
     std::vector<Hook> hooks_;
     HookId nextHookId_ = 1;
+
+    std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;
+    bool tearingDown_ = false;
 };
+
+template <class T>
+T& Engine::Service() {
+    static_assert(std::is_base_of_v<EngineService, T>);
+    if (T* found = FindService<T>()) {
+        return *found;
+    }
+    if (tearingDown_) {
+        throw InvalidOperationException("Engine services cannot be made while the engine ends.");
+    }
+    auto service = std::make_unique<T>(*this);
+    T& ref = *service;
+    services_.emplace_back(std::type_index(typeid(T)), std::move(service));
+    return ref;
+}
+
+template <class T>
+T* Engine::FindService() const {
+    for (const auto& [type, service] : services_) {
+        if (type == std::type_index(typeid(T))) {
+            return static_cast<T*>(service.get());
+        }
+    }
+    return nullptr;
+}
 
 // Clones `original` and its whole tree. References between objects inside the tree point into the
 // clone; references to outside objects are kept. The clone's Awake/OnEnable steps run before this
