@@ -56,8 +56,6 @@ std::string TypeNameOf() {
 // A handle to an object of type T. Empty by default; empty again once the object is destroyed.
 template <class T>
 class Ref {
-    static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an engine object type");
-
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: reads like a pointer
@@ -67,7 +65,10 @@ public:
     Ref(const Ref<U>& other) : id_(other.id()) {}  // NOLINT
 
     // The object, or nullptr once it has been destroyed.
-    T* Get() const { return static_cast<T*>(Object::Find(id_)); }
+    T* Get() const {
+        static_assert(std::is_base_of_v<Object, T>, "Ref<T> needs an engine object type");
+        return static_cast<T*>(Object::Find(id_));
+    }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsValid() const { return Get() != nullptr; }
 

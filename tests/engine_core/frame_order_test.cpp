@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include "engine/core/time.h"
+#include "recorder.h"
+
+using namespace engine;
+using engine_test::EngineTest;
+
+namespace {
+
+// Writes what each stage saw, so the order of one frame can be read back.
+class StageProbe : public MonoBehaviour {
+public:
+    std::vector<std::string>* out = nullptr;
+
+protected:
+    void FixedUpdate() override {
+        out->push_back("FixedUpdate dt=" + std::to_string(Time::deltaTime()).substr(0, 4));
+    }
+    void Update() override { out->push_back("Update"); }
+};
+
+class FrameOrderTest : public EngineTest {};
+
+TEST_F(FrameOrderTest, FixedStepsFollowTheClockAtUnevenFrameTimes) {
+    auto& r = GameObject::Create("R").AddComponent<engine_test::Recorder>();
+    struct Step {
+        double dt;
+        int fixedSoFar;
+    };
+    // 50 Hz: fixed steps happen whenever the game clock passes another 0.02 s; the 0.5 s frame
+    // counts as the maximum delta of 1/3 s (0.089 + 0.333 = 0.422 -> 21 steps).
+    const Step steps[] = {{0.005, 0}, {0.014, 0}, {0.001, 1}, {0.05, 3},
+                          {0.0, 3},   {0.019, 4}, {0.5, 21}};
+    double clock = 0;
+    for (const Step& s : steps) {
+        engine.Frame(s.dt);
+        clock += std::min(s.dt, 1.0 / 3.0);
+        EXPECT_EQ(r.fixedUpdates, s.fixedSoFar) << "after dt " << s.dt;
+    }
+    EXPECT_NEAR(Time::time(), clock, 1e-6) << "a long frame is capped at the maximum delta";
+}
+
+TEST_F(FrameOrderTest, StagesRunInTheDocumentedOrder) {
+    std::vector<std::string> seen;
+    auto& probe = GameObject::Create("Probe").AddComponent<StageProbe>();
+    probe.out = &seen;
+    for (Stage s : {Stage::Input, Stage::FixedStep, Stage::Continuations, Stage::Tweens,
+                    Stage::Render, Stage::EndOfFrame}) {
+        engine.AddStageHook(s, [&seen, s] { seen.push_back("hook " + std::to_string(int(s))); });
+    }
+    engine.Frame(0.02);
+    EXPECT_THAT(seen, ::testing::ElementsAre("hook 0", "FixedUpdate dt=0.02", "hook 1", "Update",
+                                             "hook 2", "hook 3", "hook 4", "hook 5"));
+}
+
+TEST_F(FrameOrderTest, TimeScaleStopsTheScaledClockOnly) {
+    auto& r = GameObject::Create("R").AddComponent<engine_test::Recorder>();
+    Time::SetTimeScale(0.0f);
+    Frames(10, 0.1);
+    EXPECT_FLOAT_EQ(Time::time(), 0.0f);
+    EXPECT_NEAR(Time::unscaledTime(), 1.0, 1e-5);
+    EXPECT_EQ(r.fixedUpdates, 0);
+    EXPECT_EQ(r.updates, 10);
+    EXPECT_THROW(Time::SetTimeScale(-1.0f), ArgumentOutOfRangeException);
+}
+
+}  // namespace
