@@ -1,0 +1,181 @@
+#include "app/builtin_commands.h"
+
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
+#include "engine/core/scenario.h"
+#include "engine/core/time.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <memory>
+
+namespace vantle {
+namespace {
+
+using engine::ScenarioError;
+using engine::StepResult;
+using Args = std::vector<std::string>;
+
+double Number(const std::string& text, const char* what) {
+    double value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        throw ScenarioError(fmt::format("{} must be a number, got '{}'", what, text));
+    }
+    return value;
+}
+
+void ExpectArgs(const Args& args, std::size_t count, const char* usage) {
+    if (args.size() != count) {
+        throw ScenarioError(fmt::format("expected {}", usage));
+    }
+}
+
+engine::Vec2 WorldPoint(const std::string& x, const std::string& y) {
+    return {static_cast<float>(Number(x, "X")), static_cast<float>(Number(y, "Y"))};
+}
+
+// World units to screen pixels through the main camera (or the default view when there is none).
+engine::Vec2 ToScreen(engine::Vec2 world) {
+    if (engine::Camera* cam = engine::Camera::main()) {
+        return cam->WorldToScreenPoint(engine::Vec3(world)).xy();
+    }
+    auto w = static_cast<float>(engine::Screen::width());
+    auto h = static_cast<float>(engine::Screen::height());
+    const float halfHeight = 5.0f;
+    return {(world.x / (halfHeight * 2.0f * w / h) + 0.5f) * w,
+            (world.y / (halfHeight * 2.0f) + 0.5f) * h};
+}
+
+engine::Vec2 g_lastPointer;
+
+void SendPointer(engine::PointerEvent::Kind kind, engine::Vec2 world) {
+    g_lastPointer = ToScreen(world);
+    engine::Input::QueueEvent({kind, g_lastPointer});
+}
+
+engine::ScenarioCommands::Step Wait(const Args& args) {
+    ExpectArgs(args, 1, "wait SECONDS");
+    double seconds = Number(args[0], "SECONDS");
+    if (seconds < 0) throw ScenarioError("SECONDS must not be negative");
+    auto elapsed = std::make_shared<double>(-1.0);
+    return [seconds, elapsed]() {
+        if (*elapsed < 0) {
+            *elapsed = 0;
+        } else {
+            // Count game time; while the game clock is stopped count real time, so a paused game
+            // cannot hang a script.
+            double dt = engine::Time::timeScale() > 0 ? engine::Time::deltaTime()
+                                                      : engine::Time::unscaledDeltaTime();
+            *elapsed += dt;
+        }
+        return *elapsed + 1e-9 >= seconds ? StepResult::Done : StepResult::RunFrame;
+    };
+}
+
+engine::ScenarioCommands::Step Frames(const Args& args) {
+    ExpectArgs(args, 1, "frames N");
+    double n = Number(args[0], "N");
+    if (n < 0 || n != std::floor(n)) throw ScenarioError("N must be a whole number >= 0");
+    auto left = std::make_shared<std::int64_t>(static_cast<std::int64_t>(n));
+    return [left]() {
+        if (*left <= 0) return StepResult::Done;
+        return --*left == 0 ? StepResult::RunLastFrame : StepResult::RunFrame;
+    };
+}
+
+engine::ScenarioCommands::Step Pointer(engine::PointerEvent::Kind kind, const Args& args) {
+    if (kind == engine::PointerEvent::Kind::Up) {
+        ExpectArgs(args, 0, "release (no arguments)");
+        return [] {
+            engine::Input::QueueEvent({engine::PointerEvent::Kind::Up, g_lastPointer});
+            return StepResult::RunLastFrame;
+        };
+    }
+    ExpectArgs(args, 2, kind == engine::PointerEvent::Kind::Down ? "press X Y" : "move X Y");
+    engine::Vec2 p = WorldPoint(args[0], args[1]);
+    return [kind, p] {
+        SendPointer(kind, p);
+        return StepResult::RunLastFrame;
+    };
+}
+
+engine::ScenarioCommands::Step Draw(const Args& args) {
+    if (args.empty()) throw ScenarioError("expected draw X1,Y1 X2,Y2 ...");
+    std::vector<engine::Vec2> points;
+    for (const std::string& pair : args) {
+        auto comma = pair.find(',');
+        if (comma == std::string::npos) {
+            throw ScenarioError(fmt::format("a point is X,Y without spaces, got '{}'", pair));
+        }
+        points.push_back(WorldPoint(pair.substr(0, comma), pair.substr(comma + 1)));
+    }
+    auto next = std::make_shared<std::size_t>(0);
+    return [points, next] {
+        std::size_t i = (*next)++;
+        if (i < points.size()) {
+            SendPointer(i == 0 ? engine::PointerEvent::Kind::Down : engine::PointerEvent::Kind::Move,
+                        points[i]);
+            return StepResult::RunFrame;
+        }
+        engine::Input::QueueEvent({engine::PointerEvent::Kind::Up, g_lastPointer});
+        return StepResult::RunLastFrame;
+    };
+}
+
+engine::ScenarioCommands::Step Focus(const Args& args) {
+    ExpectArgs(args, 1, "focus on|off");
+    if (args[0] != "on" && args[0] != "off") throw ScenarioError("expected focus on|off");
+    bool on = args[0] == "on";
+    return [on] {
+        engine::Engine::Current().SetFocus(on);
+        return StepResult::Done;
+    };
+}
+
+engine::ScenarioCommands::Step Screenshot(const Args& args) {
+    ExpectArgs(args, 1, "screenshot FILE");
+    std::string path = args[0];
+    return [path] {
+        const auto& provider = engine::GetScreenshotProvider();
+        if (!provider) {
+            throw ScenarioError("screenshot: no renderer is installed in this build");
+        }
+        std::string error;
+        if (!provider(path, error)) {
+            throw ScenarioError("screenshot: " + error);
+        }
+        return StepResult::Done;
+    };
+}
+
+engine::ScenarioCommands::Step Quit(const Args& args) {
+    ExpectArgs(args, 0, "quit (no arguments)");
+    return [] { return StepResult::Quit; };
+}
+
+}  // namespace
+
+void RegisterBuiltinCommands() {
+    static const bool registered = [] {
+        using engine::PointerEvent;
+        engine::ScenarioCommands::Register("wait", Wait);
+        engine::ScenarioCommands::Register("frames", Frames);
+        engine::ScenarioCommands::Register(
+            "press", [](const Args& a) { return Pointer(PointerEvent::Kind::Down, a); });
+        engine::ScenarioCommands::Register(
+            "move", [](const Args& a) { return Pointer(PointerEvent::Kind::Move, a); });
+        engine::ScenarioCommands::Register(
+            "release", [](const Args& a) { return Pointer(PointerEvent::Kind::Up, a); });
+        engine::ScenarioCommands::Register("draw", Draw);
+        engine::ScenarioCommands::Register("focus", Focus);
+        engine::ScenarioCommands::Register("screenshot", Screenshot);
+        engine::ScenarioCommands::Register("quit", Quit);
+        return true;
+    }();
+    (void)registered;
+}
+
+}  // namespace vantle

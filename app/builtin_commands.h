@@ -1,0 +1,16 @@
+#pragma once
+// The scenario commands every run has: time, pointer, focus, screenshots and quit.
+//   wait SECONDS        game seconds (unscaled while the game clock is stopped)
+//   frames N            N frames
+//   press X Y / move X Y / release      the pointer, in world units, one frame each
+//   draw X1,Y1 X2,Y2 ...                press at the first point, move through the rest, release
+//   focus on|off        the app gaining or losing focus
+//   screenshot FILE     the current frame as PNG
+//   quit                end the run
+
+namespace vantle {
+
+// Registers them with engine::ScenarioCommands; safe to call more than once.
+void RegisterBuiltinCommands();
+
+}  // namespace vantle

@@ -1,0 +1,181 @@
+#include "app/game_host.h"
+
+#include "app/builtin_commands.h"
+#include "app/scenario_script.h"
+#include "engine/backend/sdl_window.h"
+#include "engine/backend/url_opener.h"
+#include "engine/core/camera.h"
+#include "engine/core/engine.h"
+#include "engine/core/trace.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+namespace vantle {
+namespace {
+
+constexpr const char* kStartScene = "Main";
+
+std::string DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
+        return std::string(xdg) + "/vantle";
+    }
+    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
+        return std::string(home) + "/.local/share/vantle";
+    }
+    return "vantle-data";
+}
+
+std::string StreamingAssetsDir() {
+    if (const char* dir = std::getenv("VANTLE_STREAMING_ASSETS"); dir != nullptr && *dir != '\0') {
+        return dir;
+    }
+    return VANTLE_DEFAULT_STREAMING_ASSETS;
+}
+
+// Until the game's own scenes exist, the first scene is a camera over the empty play field.
+void RegisterScenes() {
+    engine::SceneManager::Register(kStartScene, [] {
+        engine::GameObject& cam = engine::GameObject::Create("Main Camera");
+        cam.SetTag("MainCamera");
+        cam.AddComponent<engine::Camera>();
+        cam.transform().SetPosition({0, 0, -10});
+    });
+}
+
+double FrameTime() {
+    int fps = engine::Application::targetFrameRate();
+    return 1.0 / (fps > 0 ? fps : 60);
+}
+
+class Loop {
+public:
+    Loop(const Options& options, std::optional<ScenarioScript> script)
+        : options_(options), script_(std::move(script)) {}
+
+    // One step of the scenario before a frame; false when the run should end.
+    bool BeforeFrame() {
+        if (options_.frames && frames_ >= *options_.frames) {
+            return false;
+        }
+        if (script_ && !script_->Advance()) {
+            return false;
+        }
+        return true;
+    }
+    void AfterFrame() { ++frames_; }
+    std::int64_t frames() const { return frames_; }
+    bool hasEnd() const { return script_.has_value() || options_.frames.has_value(); }
+
+private:
+    const Options& options_;
+    std::optional<ScenarioScript> script_;
+    std::int64_t frames_ = 0;
+};
+
+int RunHeadless(engine::Engine& engine, Loop& loop) {
+    if (!loop.hasEnd()) {
+        engine::Log::Info("Headless run without --script or --frames: running until killed.");
+    }
+    while (loop.BeforeFrame()) {
+        engine.Frame(FrameTime());
+        loop.AfterFrame();
+    }
+    return 0;
+}
+
+int RunWindowed(engine::Engine& engine, engine::SdlWindow& window, Loop& loop) {
+    using Clock = std::chrono::steady_clock;
+    auto last = Clock::now();
+    while (window.PumpEvents(engine) && loop.BeforeFrame()) {
+        auto now = Clock::now();
+        double dt = std::chrono::duration<double>(now - last).count();
+        last = now;
+        engine.Frame(dt);
+        loop.AfterFrame();
+        // Pace to the target frame rate; the renderer may also wait for vsync.
+        auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
+                                  std::chrono::duration<double>(FrameTime()));
+        std::this_thread::sleep_until(frameEnd);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    RegisterBuiltinCommands();
+    std::optional<ScenarioScript> script;
+    if (!options.script.empty()) {
+        try {
+            script = ScenarioScript::Load(options.script);
+        } catch (const engine::ScenarioError& e) {
+            fmt::print(stderr, "error: {}\n", e.what());
+            return 2;
+        }
+    }
+    if (!options.trace.empty()) {
+        std::string error;
+        if (!engine::Trace::Open(options.trace, &error)) {
+            fmt::print(stderr, "error: {}\n", error);
+            return 1;
+        }
+    }
+
+    engine::AppEnvironment env;
+    env.headless = options.headless;
+    env.screenWidth = options.screenWidth;
+    env.screenHeight = options.screenHeight;
+    env.persistentDataPath = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    env.streamingAssetsPath = StreamingAssetsDir();
+    std::error_code ec;
+    std::filesystem::create_directories(env.persistentDataPath, ec);
+    if (ec) {
+        fmt::print(stderr, "error: cannot create the data folder '{}': {}\n",
+                   env.persistentDataPath, ec.message());
+        return 1;
+    }
+
+    std::unique_ptr<engine::SdlWindow> window;
+    if (!options.headless) {
+        std::string error;
+        window = engine::SdlWindow::Open("Vantle", options.screenWidth, options.screenHeight, error);
+        if (!window) {
+            fmt::print(stderr, "error: {} (use --headless to run without a window)\n", error);
+            return 1;
+        }
+        env.refreshRate = window->refreshRate();
+        env.openUrl = [](const std::string& url) { engine::OpenUrlInDesktopBrowser(url); };
+    }
+
+    int code = 0;
+    {
+        engine::Engine engine(env);
+        std::uint32_t seed = options.seed.value_or(
+            options.headless ? 0u : static_cast<std::uint32_t>(SDL_GetTicks64() ^ 0x5eedu));
+        engine::Random::InitState(seed);
+        RegisterScenes();
+        engine::SceneManager::LoadScene(kStartScene);
+
+        Loop loop(options, std::move(script));
+        try {
+            code = window ? RunWindowed(engine, *window, loop) : RunHeadless(engine, loop);
+        } catch (const engine::ScenarioError& e) {
+            engine::Log::Error(e.what());
+            code = 2;
+        }
+        engine::Trace::Emit("run", {{"what", "end"}, {"frames", loop.frames()}, {"exit", code}});
+    }
+    window.reset();
+    engine::Trace::Flush();
+    engine::Trace::Close();
+    return code;
+}
+
+}  // namespace vantle

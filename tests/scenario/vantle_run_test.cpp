@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include "run_vantle.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace scenario_test {
+
+RunResult RunVantle(const TempDir& dir, const std::string& script, const std::string& extraArgs) {
+    RunResult result;
+    auto tracePath = dir.path() / "trace.jsonl";
+    std::string command = std::string("'") + VANTLE_BINARY + "' --headless --data-dir '" +
+                          (dir.path() / "data").string() + "' --trace '" + tracePath.string() + "'";
+    if (!script.empty()) {
+        auto scriptPath = dir.path() / "script.txt";
+        std::ofstream(scriptPath) << script;
+        command += " --script '" + scriptPath.string() + "'";
+    }
+    command += " " + extraArgs + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return result;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, n);
+    int status = pclose(pipe);
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    std::ifstream trace(tracePath);
+    std::string line;
+    while (std::getline(trace, line)) {
+        result.trace.push_back(nlohmann::json::parse(line));
+    }
+    return result;
+}
+
+namespace {
+
+TEST(VantleRun, FixedFrameCountWritesATraceWithTheCommonFields) {
+    TempDir dir;
+    RunResult r = RunVantle(dir, "", "--frames 120");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_FALSE(r.trace.empty());
+    for (const auto& e : r.trace) {
+        for (const char* key : {"frame", "time", "unscaled", "type"}) {
+            EXPECT_TRUE(e.contains(key)) << key << " missing in " << e.dump();
+        }
+    }
+    auto scenes = r.Events("scene");
+    ASSERT_FALSE(scenes.empty());
+    EXPECT_EQ(scenes.back()["name"], "Main");
+}
+
+TEST(VantleRun, ScriptTimeIsTheVirtualClock) {
+    TempDir dir;
+    RunResult r = RunVantle(dir, "wait 1.5\nfocus off\nquit\nwait 100\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto end = r.Events("run");
+    ASSERT_EQ(end.size(), 1u);
+    EXPECT_EQ(end[0]["frames"], 90) << "1.5 s at the virtual 60 frames per second";
+    EXPECT_NEAR(end[0]["time"].get<double>(), 1.5, 1e-6);
+}
+
+TEST(VantleRun, BadScriptLinesExitWithTwoNamingTheLine) {
+    struct Case {
+        const char* script;
+        const char* message;
+    } cases[] = {
+        {"wait 1\njump 3\n", "script.txt:2: unknown command 'jump'"},
+        {"# comment\n\npress 1\n", "script.txt:3: press: expected press X Y"},
+        {"wait soon\n", "script.txt:1: wait: SECONDS must be a number, got 'soon'"},
+        {"draw 1,1 2;2\n", "script.txt:1: draw: a point is X,Y without spaces, got '2;2'"},
+        {"focus maybe\n", "script.txt:1: focus: expected focus on|off"},
+        {"frames -2\n", "script.txt:1: frames: N must be a whole number >= 0"},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        RunResult r = RunVantle(dir, c.script);
+        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+}
+
+TEST(VantleRun, BadCommandLineIsRefused) {
+    TempDir dir;
+    EXPECT_NE(RunVantle(dir, "", "--frames 0").exitCode, 0);
+    EXPECT_EQ(RunVantle(dir, "", "--screen big").exitCode, 2);
+}
+
+}  // namespace
+}  // namespace scenario_test
