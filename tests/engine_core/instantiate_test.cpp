@@ -7,9 +7,12 @@ using engine_test::EngineTest;
 
 namespace {
 
+struct Picture : Asset {};
+
 // A component holding every kind of reference a prefab can hold.
 class Linker : public MonoBehaviour {
 public:
+    std::shared_ptr<Picture> picture;
     Ref<GameObject> child;
     Ref<Linker> sibling;
     Ref<GameObject> outside;
@@ -23,6 +26,7 @@ public:
         Field(v, "outside", outside);
         Field(v, "points", points);
         Field(v, "speed", speed);
+        Field(v, "picture", picture);
     }
 };
 
@@ -45,6 +49,7 @@ TEST_F(InstantiateTest, ReferencesInsideTheTreePointIntoTheCopy) {
     root.outside = &sceneObject;
     for (Transform* t : line.transform().children()) root.points.emplace_back(t->gameObject());
     root.speed = 7.5f;
+    root.picture = std::make_shared<Picture>();
     other.SetEnabled(false);
 
     GameObject& copy = Instantiate(prefab);
@@ -62,6 +67,7 @@ TEST_F(InstantiateTest, ReferencesInsideTheTreePointIntoTheCopy) {
         EXPECT_FLOAT_EQ(copied->points[i]->transform().position().x, float(i));
     }
     EXPECT_FLOAT_EQ(copied->speed, 7.5f);
+    EXPECT_EQ(copied->picture, root.picture) << "assets are shared, not copied";
     EXPECT_FALSE(copiedLine->GetComponent<Linker>()->enabled());
     EXPECT_FALSE(copy.IsTemplate());
     EXPECT_TRUE(prefab.IsTemplate());

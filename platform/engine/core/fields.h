@@ -3,11 +3,13 @@
 // (cloning in Instantiate, loading from prefab and scene files, validation) walks them through a
 // FieldVisitor. Only declared fields survive a clone, as in any serialising engine.
 
+#include "engine/core/asset.h"
 #include "engine/core/math.h"
 #include "engine/core/object.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -44,6 +46,9 @@ public:
                            const std::vector<std::string_view>& names) = 0;
     // A reference to an object of the same tree or of the scene.
     virtual void VisitRef(std::string_view name, ObjectId& id, const RefTarget& target) = 0;
+    // A shared asset; `type` is the asset class the field holds (files name it by asset path).
+    virtual void VisitAsset(std::string_view name, std::shared_ptr<Asset>& asset,
+                            const std::type_info& type) = 0;
     // A list: returns the element count to use; the caller resizes, visits each element under an
     // empty name, then calls EndList.
     virtual std::size_t BeginList(std::string_view name, std::size_t currentSize) = 0;
@@ -78,10 +83,17 @@ struct IsRef<Ref<T>> : std::true_type {
 };
 template <class T>
 concept HasFields = requires(T& t, FieldVisitor& v) { t.VisitFields(v); };
+template <class T>
+struct IsAssetPtr : std::false_type {};
+template <class T>
+struct IsAssetPtr<std::shared_ptr<T>> : std::bool_constant<std::is_base_of_v<Asset, T>> {
+    using Target = T;
+};
 }  // namespace detail
 
 // Visits one field of any supported kind: scalars, texts, vectors, colours, enums, Ref<T>, nested
-// records with a VisitFields(FieldVisitor&) member, and std::vector of any of these.
+// records with a VisitFields(FieldVisitor&) member, std::shared_ptr<T> of an Asset type, and
+// std::vector of any of these.
 template <class T>
 void Field(FieldVisitor& v, std::string_view name, T& value) {
     if constexpr (std::is_enum_v<T>) {
@@ -93,6 +105,11 @@ void Field(FieldVisitor& v, std::string_view name, T& value) {
         ObjectId id = value.id();
         v.VisitRef(name, id, RefTarget{&typeid(Target), &RefFromGameObject<Target>});
         value = Ref<Target>(static_cast<Target*>(Object::Find(id)));
+    } else if constexpr (detail::IsAssetPtr<T>::value) {
+        using Target = typename detail::IsAssetPtr<T>::Target;
+        std::shared_ptr<Asset> asset = value;
+        v.VisitAsset(name, asset, typeid(Target));
+        value = std::dynamic_pointer_cast<Target>(asset);
     } else if constexpr (detail::IsVector<T>::value) {
         std::size_t n = v.BeginList(name, value.size());
         value.resize(n);

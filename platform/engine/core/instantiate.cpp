@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 using FieldValue = std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, Vec2,
-                                Vec3, Color, ObjectId, std::size_t>;
+                                Vec3, Color, ObjectId, std::size_t, std::shared_ptr<Asset>>;
 
 class FieldRecorder final : public FieldVisitor {
 public:
@@ -31,6 +31,10 @@ public:
     }
     void VisitRef(std::string_view, ObjectId& id, const RefTarget&) override {
         values.emplace_back(id);
+    }
+    void VisitAsset(std::string_view, std::shared_ptr<Asset>& asset,
+                    const std::type_info&) override {
+        values.emplace_back(asset);
     }
     std::size_t BeginList(std::string_view, std::size_t size) override {
         values.emplace_back(size);
@@ -64,6 +68,10 @@ public:
         if (auto it = remap_.find(id); it != remap_.end()) {
             id = it->second;
         }
+    }
+    void VisitAsset(std::string_view, std::shared_ptr<Asset>& asset,
+                    const std::type_info&) override {
+        Take(asset);
     }
     std::size_t BeginList(std::string_view, std::size_t) override {
         std::size_t n = 0;
