@@ -1,0 +1,59 @@
+#pragma once
+// The state machine host: states registered once under the simple name of their class, one
+// current state, changes by class.
+
+#include "framework/fsm_state.h"
+#include "framework/mono_singleton.h"
+
+#include <map>
+#include <memory>
+#include <string>
+
+namespace GameFramework {
+
+class FsmManager : public MonoSingleton<FsmManager> {
+public:
+    // Adds a state under its class's simple name; a second state of one class raises
+    // engine::DuplicateKeyException and the first stays.
+    void AddState(std::unique_ptr<FsmState> state);
+
+    // Exit the current state, then enter T's state and make it current. An unregistered T
+    // raises engine::KeyNotFoundException after the old state's exit has run.
+    template <class T>
+    void ChangeState() {
+        if (m_CurrentState != nullptr) {
+            m_CurrentState->OnExit();
+        }
+        FsmState& next = Find(engine::TypeNameOf<T>());
+        next.OnEnter();
+        m_CurrentState = &next;
+    }
+
+    template <class T>
+    T& GetState() {
+        return static_cast<T&>(Find(engine::TypeNameOf<T>()));
+    }
+
+    template <class T>
+    bool IsState() const {
+        return m_CurrentState != nullptr && dynamic_cast<const T*>(m_CurrentState) != nullptr;
+    }
+
+    // Makes T's state current, then enters it; no exit step runs.
+    template <class T>
+    void SetDefaultState() {
+        m_CurrentState = &GetState<T>();
+        m_CurrentState->OnEnter();
+    }
+
+protected:
+    void Update() override;
+
+private:
+    FsmState& Find(const std::string& name);
+
+    std::map<std::string, std::unique_ptr<FsmState>> m_States;
+    FsmState* m_CurrentState = nullptr;  // one of m_States, which never lose an entry
+};
+
+}  // namespace GameFramework
