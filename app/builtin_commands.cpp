@@ -59,7 +59,8 @@ void SendPointer(engine::PointerEvent::Kind kind, engine::Vec2 world) {
 engine::ScenarioCommands::Step Wait(const Args& args) {
     ExpectArgs(args, 1, "wait SECONDS");
     double seconds = Number(args[0], "SECONDS");
-    if (seconds < 0) throw ScenarioError("SECONDS must not be negative");
+    if (seconds < 0)
+        throw ScenarioError("SECONDS must not be negative");
     auto elapsed = std::make_shared<double>(-1.0);
     return [seconds, elapsed]() {
         if (*elapsed < 0) {
@@ -78,10 +79,12 @@ engine::ScenarioCommands::Step Wait(const Args& args) {
 engine::ScenarioCommands::Step Frames(const Args& args) {
     ExpectArgs(args, 1, "frames N");
     double n = Number(args[0], "N");
-    if (n < 0 || n != std::floor(n)) throw ScenarioError("N must be a whole number >= 0");
+    if (n < 0 || n != std::floor(n))
+        throw ScenarioError("N must be a whole number >= 0");
     auto left = std::make_shared<std::int64_t>(static_cast<std::int64_t>(n));
     return [left]() {
-        if (*left <= 0) return StepResult::Done;
+        if (*left <= 0)
+            return StepResult::Done;
         return --*left == 0 ? StepResult::RunLastFrame : StepResult::RunFrame;
     };
 }
@@ -103,7 +106,8 @@ engine::ScenarioCommands::Step Pointer(engine::PointerEvent::Kind kind, const Ar
 }
 
 engine::ScenarioCommands::Step Draw(const Args& args) {
-    if (args.empty()) throw ScenarioError("expected draw X1,Y1 X2,Y2 ...");
+    if (args.empty())
+        throw ScenarioError("expected draw X1,Y1 X2,Y2 ...");
     std::vector<engine::Vec2> points;
     for (const std::string& pair : args) {
         auto comma = pair.find(',');
@@ -116,8 +120,9 @@ engine::ScenarioCommands::Step Draw(const Args& args) {
     return [points, next] {
         std::size_t i = (*next)++;
         if (i < points.size()) {
-            SendPointer(i == 0 ? engine::PointerEvent::Kind::Down : engine::PointerEvent::Kind::Move,
-                        points[i]);
+            SendPointer(
+                i == 0 ? engine::PointerEvent::Kind::Down : engine::PointerEvent::Kind::Move,
+                points[i]);
             return StepResult::RunFrame;
         }
         engine::Input::QueueEvent({engine::PointerEvent::Kind::Up, g_lastPointer});
@@ -127,7 +132,8 @@ engine::ScenarioCommands::Step Draw(const Args& args) {
 
 engine::ScenarioCommands::Step Focus(const Args& args) {
     ExpectArgs(args, 1, "focus on|off");
-    if (args[0] != "on" && args[0] != "off") throw ScenarioError("expected focus on|off");
+    if (args[0] != "on" && args[0] != "off")
+        throw ScenarioError("expected focus on|off");
     bool on = args[0] == "on";
     return [on] {
         engine::Engine::Current().SetFocus(on);

@@ -55,7 +55,7 @@ double FrameTime() {
 }
 
 class Loop {
-public:
+  public:
     Loop(const Options& options, std::optional<ScenarioScript> script)
         : options_(options), script_(std::move(script)) {}
 
@@ -73,7 +73,7 @@ public:
     std::int64_t frames() const { return frames_; }
     bool hasEnd() const { return script_.has_value() || options_.frames.has_value(); }
 
-private:
+  private:
     const Options& options_;
     std::optional<ScenarioScript> script_;
     std::int64_t frames_ = 0;
@@ -145,7 +145,8 @@ int RunGame(const Options& options) {
     std::unique_ptr<engine::SdlWindow> window;
     if (!options.headless) {
         std::string error;
-        window = engine::SdlWindow::Open("Vantle", options.screenWidth, options.screenHeight, error);
+        window =
+            engine::SdlWindow::Open("Vantle", options.screenWidth, options.screenHeight, error);
         if (!window) {
             fmt::print(stderr, "error: {} (use --headless to run without a window)\n", error);
             return 1;

@@ -12,10 +12,13 @@ std::vector<std::string> Words(std::string_view line) {
     std::vector<std::string> words;
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+        while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
+            ++i;
         std::size_t start = i;
-        while (i < line.size() && line[i] != ' ' && line[i] != '\t') ++i;
-        if (i > start) words.emplace_back(line.substr(start, i - start));
+        while (i < line.size() && line[i] != ' ' && line[i] != '\t')
+            ++i;
+        if (i > start)
+            words.emplace_back(line.substr(start, i - start));
     }
     return words;
 }
@@ -44,9 +47,11 @@ ScenarioScript ScenarioScript::Parse(const std::string& text, const std::string&
         if (auto hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
         auto words = Words(line);
-        if (words.empty()) continue;
+        if (words.empty())
+            continue;
         const auto* parser = engine::ScenarioCommands::Find(words.front());
         if (parser == nullptr) {
             throw engine::ScenarioError(

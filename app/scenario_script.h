@@ -11,7 +11,7 @@
 namespace vantle {
 
 class ScenarioScript {
-public:
+  public:
     // Throws engine::ScenarioError naming the file and line for a bad line.
     static ScenarioScript Load(const std::string& path);
     static ScenarioScript Parse(const std::string& text, const std::string& sourceName);
@@ -27,7 +27,7 @@ public:
     bool Advance();
     bool quit() const { return quit_; }
 
-private:
+  private:
     std::string source_;
     std::vector<Line> lines_;
     std::size_t next_ = 0;

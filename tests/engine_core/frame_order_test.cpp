@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/time.h"
 #include "recorder.h"
@@ -11,10 +11,10 @@ namespace {
 
 // Writes what each stage saw, so the order of one frame can be read back.
 class StageProbe : public MonoBehaviour {
-public:
+  public:
     std::vector<std::string>* out = nullptr;
 
-protected:
+  protected:
     void FixedUpdate() override {
         out->push_back("FixedUpdate dt=" + std::to_string(Time::deltaTime()).substr(0, 4));
     }

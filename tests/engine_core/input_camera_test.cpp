@@ -61,9 +61,11 @@ TEST_F(InputCameraTest, CameraConvertsBetweenScreenViewportAndWorld) {
 TEST_F(InputCameraTest, RandomIsSeedableWithTheUsualRanges) {
     Random::InitState(42);
     std::vector<int> first;
-    for (int i = 0; i < 50; ++i) first.push_back(Random::Range(0, 3));
+    for (int i = 0; i < 50; ++i)
+        first.push_back(Random::Range(0, 3));
     Random::InitState(42);
-    for (int i = 0; i < 50; ++i) EXPECT_EQ(Random::Range(0, 3), first[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(Random::Range(0, 3), first[static_cast<std::size_t>(i)]);
     bool sawTop = false;
     for (int i = 0; i < 2000; ++i) {
         int v = Random::Range(5, 7);

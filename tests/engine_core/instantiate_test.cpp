@@ -11,7 +11,7 @@ struct Picture : Asset {};
 
 // A component holding every kind of reference a prefab can hold.
 class Linker : public MonoBehaviour {
-public:
+  public:
     std::shared_ptr<Picture> picture;
     Ref<GameObject> child;
     Ref<Linker> sibling;
@@ -47,7 +47,8 @@ TEST_F(InstantiateTest, ReferencesInsideTheTreePointIntoTheCopy) {
     root.child = &line;
     root.sibling = &other;
     root.outside = &sceneObject;
-    for (Transform* t : line.transform().children()) root.points.emplace_back(t->gameObject());
+    for (Transform* t : line.transform().children())
+        root.points.emplace_back(t->gameObject());
     root.speed = 7.5f;
     root.picture = std::make_shared<Picture>();
     other.SetEnabled(false);

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/trace.h"
 #include "recorder.h"
@@ -49,8 +49,8 @@ TEST_F(LifecycleTest, StartRunsAfterTheCreatingCodeHasReturned) {
         self.onUpdate = nullptr;
     };
     Frames(1);
-    EXPECT_THAT(TakeJournal(), ElementsAre("Creator.Update", "Made.Awake", "Made.OnEnable",
-                                           "creator returns"));
+    EXPECT_THAT(TakeJournal(),
+                ElementsAre("Creator.Update", "Made.Awake", "Made.OnEnable", "creator returns"));
     Frames(1);
     EXPECT_THAT(TakeJournal(), ElementsAre("Made.Start", "Creator.Update", "Made.Update"));
 }
@@ -146,7 +146,8 @@ TEST_F(LifecycleTest, CreationInsideACreationStepNests) {
 TEST_F(LifecycleTest, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {
     std::vector<std::string> errors;
     int listener = Trace::AddListener([&](const TraceFields& e) {
-        if (e["type"] == "log" && e["level"] == "error") errors.push_back(e["message"]);
+        if (e["type"] == "log" && e["level"] == "error")
+            errors.push_back(e["message"]);
     });
     GameObject& a = GameObject::Create("Thrower");
     auto& bad = AddRecorder(a, "Bad");

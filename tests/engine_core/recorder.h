@@ -16,7 +16,7 @@ inline std::vector<std::string>& Journal() {
 }
 
 class Recorder : public engine::MonoBehaviour {
-public:
+  public:
     std::string label = "R";
     std::function<void(Recorder&)> onAwake;
     std::function<void(Recorder&)> onStart;
@@ -29,20 +29,23 @@ public:
         engine::Field(v, "label", label);
     }
 
-protected:
+  protected:
     void Awake() override {
         Note("Awake");
-        if (onAwake) onAwake(*this);
+        if (onAwake)
+            onAwake(*this);
     }
     void OnEnable() override { Note("OnEnable"); }
     void Start() override {
         Note("Start");
-        if (onStart) onStart(*this);
+        if (onStart)
+            onStart(*this);
     }
     void Update() override {
         ++updates;
         Note("Update");
-        if (onUpdate) onUpdate(*this);
+        if (onUpdate)
+            onUpdate(*this);
     }
     void FixedUpdate() override { ++fixedUpdates; }
     void OnDisable() override { Note("OnDisable"); }
@@ -55,10 +58,11 @@ protected:
 
 // Makes a fresh engine per test and empties the journal.
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     EngineTest() { Journal().clear(); }
     void Frames(int n, double dt = 1.0 / 60.0) {
-        for (int i = 0; i < n; ++i) engine.Frame(dt);
+        for (int i = 0; i < n; ++i)
+            engine.Frame(dt);
     }
     std::vector<std::string> TakeJournal() {
         auto j = Journal();

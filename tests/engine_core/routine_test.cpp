@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "engine/core/trace.h"
 #include "recorder.h"
@@ -81,7 +81,8 @@ TEST_F(RoutineTest, StopsWhenItsOwnerIsDeactivatedOrDestroyed) {
 TEST_F(RoutineTest, AnExceptionInsideIsLogged) {
     std::vector<std::string> errors;
     int id = Trace::AddListener([&](const TraceFields& e) {
-        if (e["type"] == "log" && e["level"] == "error") errors.push_back(e["message"]);
+        if (e["type"] == "log" && e["level"] == "error")
+            errors.push_back(e["message"]);
     });
     GameObject::Create("Owner").AddComponent<engine_test::Recorder>().StartRoutine(Failing());
     Frames(2);

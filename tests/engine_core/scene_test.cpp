@@ -8,7 +8,7 @@ using engine_test::EngineTest;
 namespace {
 
 class SceneTest : public EngineTest {
-protected:
+  protected:
     SceneTest() {
         SceneManager::Register("Loading", [] { GameObject::Create("Loader"); });
         SceneManager::Register("Game", [] {

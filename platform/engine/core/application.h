@@ -13,14 +13,14 @@ struct Resolution {
 };
 
 class Screen {
-public:
+  public:
     static int width();
     static int height();
     static Resolution currentResolution();  // the display's mode, refresh rate included
 };
 
 class Application {
-public:
+  public:
     // -1 means the platform default. Headless runs step their virtual clock at this rate.
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);

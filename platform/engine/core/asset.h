@@ -8,14 +8,14 @@
 namespace engine {
 
 class Asset {
-public:
+  public:
     virtual ~Asset() = default;
     // Where it was loaded from ("Assets/GameMain/Sprites/skin/bg_white.png"); empty when made
     // in code.
     const std::string& assetPath() const { return assetPath_; }
     void SetAssetPath(std::string path) { assetPath_ = std::move(path); }
 
-private:
+  private:
     std::string assetPath_;
 };
 

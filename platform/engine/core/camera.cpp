@@ -22,8 +22,12 @@ Camera* Camera::main() {
     return nullptr;
 }
 
-float Camera::pixelWidth() const { return static_cast<float>(Screen::width()); }
-float Camera::pixelHeight() const { return static_cast<float>(Screen::height()); }
+float Camera::pixelWidth() const {
+    return static_cast<float>(Screen::width());
+}
+float Camera::pixelHeight() const {
+    return static_cast<float>(Screen::height());
+}
 float Camera::aspect() const {
     float h = pixelHeight();
     return h > 0.0f ? pixelWidth() / h : 1.0f;

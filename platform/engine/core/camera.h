@@ -9,7 +9,7 @@
 namespace engine {
 
 class Camera : public Behaviour {
-public:
+  public:
     bool orthographic = true;
     float orthographicSize = 5.0f;  // half the view's height in world units
     float depth = 0.0f;

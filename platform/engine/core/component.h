@@ -19,7 +19,7 @@ class Collider2D;
 class Routine;
 
 class Component : public Object {
-public:
+  public:
     Component() = default;
     ~Component() override = default;
 
@@ -40,7 +40,7 @@ public:
 
     bool awoken() const { return awoken_; }
 
-protected:
+  protected:
     // Creation step: runs once, inside Instantiate / AddComponent / the scene load, or at the
     // first activation of an object that was never active.
     virtual void Awake() {}
@@ -48,7 +48,7 @@ protected:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     GameObject* gameObject_ = nullptr;
@@ -59,14 +59,14 @@ private:
 
 // A component with an enabled flag.
 class Behaviour : public Component {
-public:
+  public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
     void VisitFields(FieldVisitor& visitor) override;
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     bool enabled_ = true;
@@ -75,7 +75,7 @@ private:
 // Base of game scripts: adds Start, the per-frame and per-step hooks, contact callbacks,
 // application focus and pause, and routines.
 class MonoBehaviour : public Behaviour {
-public:
+  public:
     // Starts a routine owned by this behaviour. It runs at once up to its first co_await; it
     // stops when this object is deactivated or destroyed.
     void StartRoutine(Routine routine);
@@ -83,7 +83,7 @@ public:
 
     bool started() const { return started_; }
 
-protected:
+  protected:
     virtual void Start() {}
     virtual void Update() {}
     virtual void FixedUpdate() {}
@@ -92,7 +92,7 @@ protected:
     virtual void OnApplicationFocus(bool hasFocus) { (void)hasFocus; }
     virtual void OnApplicationPause(bool paused) { (void)paused; }
 
-private:
+  private:
     friend class Engine;
     bool started_ = false;
     bool startQueued_ = false;

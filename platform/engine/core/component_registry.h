@@ -13,7 +13,7 @@ namespace engine {
 class Component;
 
 class ComponentRegistry {
-public:
+  public:
     using Factory = std::function<std::unique_ptr<Component>()>;
 
     struct Entry {
@@ -32,7 +32,7 @@ public:
     static const Entry* FindByName(std::string_view name);
     static const Entry* FindByType(std::type_index type);
 
-private:
+  private:
     static void Add(std::string name, std::type_index type, Factory factory);
     static std::string DefaultName(const std::type_info& type);
 };

@@ -63,10 +63,9 @@ Engine& Engine::Current() {
 
 void Engine::ReportException(const Component* component, const char* hook,
                              std::exception_ptr error) {
-    std::string where = component != nullptr
-                            ? fmt::format("{}.{} on '{}'", component->TypeName(), hook,
-                                          component->gameObject().name())
-                            : std::string(hook);
+    std::string where = component != nullptr ? fmt::format("{}.{} on '{}'", component->TypeName(),
+                                                           hook, component->gameObject().name())
+                                             : std::string(hook);
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
@@ -383,7 +382,9 @@ Engine::ActivationScope::ActivationScope(Engine& engine) : engine_(engine) {
     ++engine_.activationHold_;
 }
 
-Engine::ActivationScope::~ActivationScope() { engine_.LeaveActivationScope(); }
+Engine::ActivationScope::~ActivationScope() {
+    engine_.LeaveActivationScope();
+}
 
 void Engine::LeaveActivationScope() {
     if (--activationHold_ > 0) {
@@ -482,7 +483,8 @@ void Engine::ProcessInput() {
                 continue;  // a finger we are not tracking
             } else {
                 it->position = ev.position;
-                it->phase = ev.kind == PointerEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Moved;
+                it->phase =
+                    ev.kind == PointerEvent::Kind::Up ? TouchPhase::Ended : TouchPhase::Moved;
             }
             primary = it == in.touches.begin();
         }
@@ -504,8 +506,9 @@ void Engine::ProcessInput() {
 void Engine::RunPendingStarts() {
     for (int pass = 0; !startQueue_.empty(); ++pass) {
         if (pass == 1000) {
-            Log::Warning("Start steps keep creating objects that need a Start; the rest waits for "
-                         "the next frame.");
+            Log::Warning(
+                "Start steps keep creating objects that need a Start; the rest waits for "
+                "the next frame.");
             return;
         }
         auto queue = std::move(startQueue_);
@@ -579,11 +582,19 @@ void Engine::SetFocus(bool focused) {
         }
     };
     if (!focused) {
-        send([&](MonoBehaviour& b) { SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(false); }); });
-        send([&](MonoBehaviour& b) { SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(true); }); });
+        send([&](MonoBehaviour& b) {
+            SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(false); });
+        });
+        send([&](MonoBehaviour& b) {
+            SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(true); });
+        });
     } else {
-        send([&](MonoBehaviour& b) { SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(false); }); });
-        send([&](MonoBehaviour& b) { SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(true); }); });
+        send([&](MonoBehaviour& b) {
+            SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(false); });
+        });
+        send([&](MonoBehaviour& b) {
+            SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(true); });
+        });
     }
 }
 
@@ -733,7 +744,11 @@ void Engine::BuildScene(const std::string& name) {
 
 // ---------------------------------------------------------------------------------------------
 
-void Destroy(GameObject& go) { Engine::Current().QueueDestroy(go); }
-void Destroy(Component& component) { Engine::Current().QueueDestroy(component); }
+void Destroy(GameObject& go) {
+    Engine::Current().QueueDestroy(go);
+}
+void Destroy(Component& component) {
+    Engine::Current().QueueDestroy(component);
+}
 
 }  // namespace engine

@@ -37,7 +37,7 @@ enum class Stage { Input, FixedStep, Continuations, Tweens, Render, EndOfFrame }
 // Engine::Service<T>(); destroyed when the engine ends, after every object is gone and in the
 // reverse order of creation.
 class EngineService {
-public:
+  public:
     virtual ~EngineService() = default;
 };
 
@@ -65,7 +65,7 @@ struct InputState {
 };
 
 class Engine {
-public:
+  public:
     explicit Engine(AppEnvironment environment = {});
     ~Engine();
     Engine(const Engine&) = delete;
@@ -120,17 +120,17 @@ public:
 
     // Holds activation (Awake/OnEnable) of objects made inside, until the outermost scope ends.
     class ActivationScope {
-    public:
+      public:
         explicit ActivationScope(Engine& engine);
         ~ActivationScope();
         ActivationScope(const ActivationScope&) = delete;
         ActivationScope& operator=(const ActivationScope&) = delete;
 
-    private:
+      private:
         Engine& engine_;
     };
 
-private:
+  private:
     friend class GameObject;
     friend class Transform;
     friend class Behaviour;

@@ -9,21 +9,39 @@
 
 namespace engine {
 namespace {
-TimeState& T() { return Engine::Current().time(); }
-InputState& I() { return Engine::Current().input(); }
-AppEnvironment& Env() { return Engine::Current().environment(); }
+TimeState& T() {
+    return Engine::Current().time();
+}
+InputState& I() {
+    return Engine::Current().input();
+}
+AppEnvironment& Env() {
+    return Engine::Current().environment();
+}
 }  // namespace
 
-float Time::time() { return static_cast<float>(T().time); }
+float Time::time() {
+    return static_cast<float>(T().time);
+}
 float Time::deltaTime() {
     const TimeState& t = T();
     return static_cast<float>(t.inFixedStep ? t.fixedDeltaTime : t.deltaTime);
 }
-float Time::unscaledTime() { return static_cast<float>(T().unscaledTime); }
-float Time::unscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
-float Time::fixedDeltaTime() { return static_cast<float>(T().fixedDeltaTime); }
-float Time::fixedTime() { return static_cast<float>(T().fixedTime); }
-float Time::timeScale() { return T().timeScale; }
+float Time::unscaledTime() {
+    return static_cast<float>(T().unscaledTime);
+}
+float Time::unscaledDeltaTime() {
+    return static_cast<float>(T().unscaledDeltaTime);
+}
+float Time::fixedDeltaTime() {
+    return static_cast<float>(T().fixedDeltaTime);
+}
+float Time::fixedTime() {
+    return static_cast<float>(T().fixedTime);
+}
+float Time::timeScale() {
+    return T().timeScale;
+}
 void Time::SetTimeScale(float scale) {
     if (!(scale >= 0.0f) || scale > 100.0f) {
         throw ArgumentOutOfRangeException("timeScale", fmt::format("{}", scale),
@@ -31,15 +49,31 @@ void Time::SetTimeScale(float scale) {
     }
     T().timeScale = scale;
 }
-float Time::realtimeSinceStartup() { return static_cast<float>(T().unscaledTime); }
-std::int64_t Time::frameCount() { return T().frameCount; }
-float Time::maximumDeltaTime() { return static_cast<float>(T().maximumDeltaTime); }
+float Time::realtimeSinceStartup() {
+    return static_cast<float>(T().unscaledTime);
+}
+std::int64_t Time::frameCount() {
+    return T().frameCount;
+}
+float Time::maximumDeltaTime() {
+    return static_cast<float>(T().maximumDeltaTime);
+}
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && I().buttonDown; }
-bool Input::GetMouseButton(int button) { return button == 0 && I().button; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && I().buttonUp; }
-Vec3 Input::mousePosition() { return Vec3(I().position); }
-int Input::touchCount() { return static_cast<int>(I().touches.size()); }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && I().buttonDown;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && I().button;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && I().buttonUp;
+}
+Vec3 Input::mousePosition() {
+    return Vec3(I().position);
+}
+int Input::touchCount() {
+    return static_cast<int>(I().touches.size());
+}
 Touch Input::GetTouch(int index) {
     const auto& touches = I().touches;
     if (index < 0 || static_cast<std::size_t>(index) >= touches.size()) {
@@ -48,23 +82,45 @@ Touch Input::GetTouch(int index) {
     }
     return touches[static_cast<std::size_t>(index)];
 }
-bool Input::multiTouchEnabled() { return I().multiTouch; }
-void Input::SetMultiTouchEnabled(bool enabled) { I().multiTouch = enabled; }
-void Input::QueueEvent(const PointerEvent& event) { I().queue.push_back(event); }
+bool Input::multiTouchEnabled() {
+    return I().multiTouch;
+}
+void Input::SetMultiTouchEnabled(bool enabled) {
+    I().multiTouch = enabled;
+}
+void Input::QueueEvent(const PointerEvent& event) {
+    I().queue.push_back(event);
+}
 
-int Screen::width() { return Env().screenWidth; }
-int Screen::height() { return Env().screenHeight; }
+int Screen::width() {
+    return Env().screenWidth;
+}
+int Screen::height() {
+    return Env().screenHeight;
+}
 Resolution Screen::currentResolution() {
     const AppEnvironment& e = Env();
     return {e.screenWidth, e.screenHeight, e.refreshRate};
 }
 
-int Application::targetFrameRate() { return Env().targetFrameRate; }
-void Application::SetTargetFrameRate(int fps) { Env().targetFrameRate = fps; }
-const std::string& Application::persistentDataPath() { return Env().persistentDataPath; }
-const std::string& Application::streamingAssetsPath() { return Env().streamingAssetsPath; }
-bool Application::isFocused() { return Engine::Current().focused(); }
-bool Application::isHeadless() { return Env().headless; }
+int Application::targetFrameRate() {
+    return Env().targetFrameRate;
+}
+void Application::SetTargetFrameRate(int fps) {
+    Env().targetFrameRate = fps;
+}
+const std::string& Application::persistentDataPath() {
+    return Env().persistentDataPath;
+}
+const std::string& Application::streamingAssetsPath() {
+    return Env().streamingAssetsPath;
+}
+bool Application::isFocused() {
+    return Engine::Current().focused();
+}
+bool Application::isHeadless() {
+    return Env().headless;
+}
 
 void Application::OpenURL(const std::string& url) {
     bool web = url.starts_with("https://") || url.starts_with("http://");

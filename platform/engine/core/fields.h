@@ -28,7 +28,7 @@ struct RefTarget {
 };
 
 class FieldVisitor {
-public:
+  public:
     virtual ~FieldVisitor() = default;
 
     virtual void Visit(std::string_view name, bool& value) = 0;
@@ -82,7 +82,9 @@ struct IsRef<Ref<T>> : std::true_type {
     using Target = T;
 };
 template <class T>
-concept HasFields = requires(T& t, FieldVisitor& v) { t.VisitFields(v); };
+concept HasFields = requires(T& t, FieldVisitor& v) {
+    t.VisitFields(v);
+};
 template <class T>
 struct IsAssetPtr : std::false_type {};
 template <class T>

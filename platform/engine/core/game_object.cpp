@@ -153,10 +153,18 @@ void GameObject::MoveToScene(Scene& target) {
     }
 }
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
-bool Component::CompareTag(std::string_view tag) const { return gameObject_->CompareTag(tag); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
+bool Component::CompareTag(std::string_view tag) const {
+    return gameObject_->CompareTag(tag);
+}
 
 bool Behaviour::isActiveAndEnabled() const {
     return enabled_ && gameObject().activeInHierarchy() && gameObject().IsLive();
@@ -179,12 +187,16 @@ void Behaviour::SetEnabled(bool enabled) {
     }
 }
 
-void Behaviour::VisitFields(FieldVisitor& visitor) { Field(visitor, "enabled", enabled_); }
+void Behaviour::VisitFields(FieldVisitor& visitor) {
+    Field(visitor, "enabled", enabled_);
+}
 
 void MonoBehaviour::StartRoutine(Routine routine) {
     Engine::Current().StartRoutine(*this, std::move(routine));
 }
 
-void MonoBehaviour::StopAllRoutines() { Engine::Current().StopRoutines(*this); }
+void MonoBehaviour::StopAllRoutines() {
+    Engine::Current().StopRoutines(*this);
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@ namespace engine {
 class Scene;
 
 class GameObject final : public Object {
-public:
+  public:
     // Makes an active, empty object as a root of the active scene.
     static GameObject& Create(std::string name = "GameObject");
     // Makes an inert template: it lives in no scene, never runs a lifecycle step and is only
@@ -66,7 +66,7 @@ public:
     GameObject(std::string name, Scene* scene);
     ~GameObject() override;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Scene;

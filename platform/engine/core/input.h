@@ -27,7 +27,7 @@ struct PointerEvent {
 };
 
 class Input {
-public:
+  public:
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButton(int button);
     static bool GetMouseButtonUp(int button);

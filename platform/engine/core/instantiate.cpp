@@ -14,7 +14,7 @@ using FieldValue = std::variant<bool, std::int32_t, std::int64_t, float, double,
                                 Vec3, Color, ObjectId, std::size_t, std::shared_ptr<Asset>>;
 
 class FieldRecorder final : public FieldVisitor {
-public:
+  public:
     std::vector<FieldValue> values;
 
     void Visit(std::string_view, bool& v) override { values.emplace_back(v); }
@@ -26,7 +26,8 @@ public:
     void Visit(std::string_view, Vec2& v) override { values.emplace_back(v); }
     void Visit(std::string_view, Vec3& v) override { values.emplace_back(v); }
     void Visit(std::string_view, Color& v) override { values.emplace_back(v); }
-    void VisitEnum(std::string_view, std::int32_t& v, const std::vector<std::string_view>&) override {
+    void VisitEnum(std::string_view, std::int32_t& v,
+                   const std::vector<std::string_view>&) override {
         values.emplace_back(v);
     }
     void VisitRef(std::string_view, ObjectId& id, const RefTarget&) override {
@@ -46,7 +47,7 @@ public:
 };
 
 class FieldApplier final : public FieldVisitor {
-public:
+  public:
     FieldApplier(const std::vector<FieldValue>& values,
                  const std::unordered_map<ObjectId, ObjectId>& remap)
         : values_(values), remap_(remap) {}
@@ -60,7 +61,8 @@ public:
     void Visit(std::string_view, Vec2& v) override { Take(v); }
     void Visit(std::string_view, Vec3& v) override { Take(v); }
     void Visit(std::string_view, Color& v) override { Take(v); }
-    void VisitEnum(std::string_view, std::int32_t& v, const std::vector<std::string_view>&) override {
+    void VisitEnum(std::string_view, std::int32_t& v,
+                   const std::vector<std::string_view>&) override {
         Take(v);
     }
     void VisitRef(std::string_view, ObjectId& id, const RefTarget&) override {
@@ -82,7 +84,7 @@ public:
     void BeginRecord(std::string_view) override {}
     void EndRecord() override {}
 
-private:
+  private:
     template <class T>
     void Take(T& out) {
         if (next_ >= values_.size()) {
@@ -135,8 +137,8 @@ GameObject& CloneStructure(Engine& engine, const GameObject& original, Transform
     }
     for (std::size_t i = 0; i < comps.size(); ++i) {
         Component* source = comps[i].get();
-        Component* target = i == 0 ? &copy.transform()
-                                   : &copy.AddComponentInstance(MakeEmptyLike(*source));
+        Component* target =
+            i == 0 ? &copy.transform() : &copy.AddComponentInstance(MakeEmptyLike(*source));
         job.remap.emplace(source->id(), target->id());
         job.pairs.emplace_back(source, target);
     }
@@ -194,8 +196,7 @@ namespace detail {
 Component& MatchingComponent(const GameObject& original, const Component& component,
                              GameObject& clone) {
     std::vector<std::size_t> path;
-    for (const Transform* t = &component.transform(); t != &original.transform();
-         t = t->parent()) {
+    for (const Transform* t = &component.transform(); t != &original.transform(); t = t->parent()) {
         if (t == nullptr) {
             throw ArgumentException("The component is not part of the object being copied.");
         }

@@ -30,9 +30,17 @@ void Log::Write(LogLevel level, std::string_view message) {
     Trace::Emit("log", {{"level", ToString(level)}, {"message", message}});
 }
 
-void Log::Info(std::string_view message) { Write(LogLevel::Info, message); }
-void Log::Warning(std::string_view message) { Write(LogLevel::Warning, message); }
-void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
-void Log::SetConsoleLevel(LogLevel level) { g_consoleLevel = level; }
+void Log::Info(std::string_view message) {
+    Write(LogLevel::Info, message);
+}
+void Log::Warning(std::string_view message) {
+    Write(LogLevel::Warning, message);
+}
+void Log::Error(std::string_view message) {
+    Write(LogLevel::Error, message);
+}
+void Log::SetConsoleLevel(LogLevel level) {
+    g_consoleLevel = level;
+}
 
 }  // namespace engine

@@ -8,7 +8,7 @@ namespace engine {
 enum class LogLevel { Info, Warning, Error };
 
 class Log {
-public:
+  public:
     static void Info(std::string_view message);
     static void Warning(std::string_view message);
     static void Error(std::string_view message);

@@ -42,7 +42,9 @@ struct Vec2 {
     static constexpr Vec2 right() { return {1, 0}; }
 };
 
-constexpr Vec2 operator*(float s, Vec2 v) { return v * s; }
+constexpr Vec2 operator*(float s, Vec2 v) {
+    return v * s;
+}
 
 struct Vec3 {
     float x = 0.0f;
@@ -71,7 +73,9 @@ struct Vec3 {
     static constexpr Vec3 one() { return {1, 1, 1}; }
 };
 
-constexpr Vec3 operator*(float s, Vec3 v) { return v * s; }
+constexpr Vec3 operator*(float s, Vec3 v) {
+    return v * s;
+}
 
 struct Color {
     float r = 1.0f;
@@ -110,17 +114,31 @@ inline constexpr float kPi = 3.14159265358979f;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 
-constexpr float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-constexpr float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-constexpr float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-constexpr float LerpUnclamped(float a, float b, float t) { return a + (b - a) * t; }
+constexpr float Clamp(float v, float lo, float hi) {
+    return std::clamp(v, lo, hi);
+}
+constexpr float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+constexpr float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+constexpr float LerpUnclamped(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline bool Approximately(float a, float b) {
     return std::fabs(b - a) <
            std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)), 1.1754944e-38f * 8.0f);
 }
-inline int CeilToInt(float v) { return static_cast<int>(std::ceil(v)); }
-inline int FloorToInt(float v) { return static_cast<int>(std::floor(v)); }
-inline int RoundToInt(float v) { return static_cast<int>(std::nearbyint(v)); }
+inline int CeilToInt(float v) {
+    return static_cast<int>(std::ceil(v));
+}
+inline int FloorToInt(float v) {
+    return static_cast<int>(std::floor(v));
+}
+inline int RoundToInt(float v) {
+    return static_cast<int>(std::nearbyint(v));
+}
 }  // namespace mathf
 
 }  // namespace engine

@@ -57,11 +57,17 @@ Registry& TheRegistry() {
 
 Object::Object() : id_(TheRegistry().Add(this)) {}
 
-Object::~Object() { TheRegistry().Remove(id_); }
+Object::~Object() {
+    TheRegistry().Remove(id_);
+}
 
-Object* Object::Find(ObjectId id) { return TheRegistry().Find(id); }
+Object* Object::Find(ObjectId id) {
+    return TheRegistry().Find(id);
+}
 
-std::string Object::TypeName() const { return SimpleTypeName(typeid(*this)); }
+std::string Object::TypeName() const {
+    return SimpleTypeName(typeid(*this));
+}
 
 std::string QualifiedTypeName(const std::type_info& type) {
     int status = 0;

@@ -27,7 +27,7 @@ struct ObjectId {
 };
 
 class Object {
-public:
+  public:
     Object();
     virtual ~Object();
     Object(const Object&) = delete;
@@ -40,7 +40,7 @@ public:
     // Resolves an id to the live object, or nullptr once it is gone.
     static Object* Find(ObjectId id);
 
-private:
+  private:
     ObjectId id_;
 };
 
@@ -56,11 +56,11 @@ std::string TypeNameOf() {
 // A handle to an object of type T. Empty by default; empty again once the object is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}  // NOLINT: reads like a pointer
     Ref(T* object) : id_(object != nullptr ? object->id() : ObjectId{}) {}  // NOLINT
-    Ref(T& object) : id_(object.id()) {}  // NOLINT
+    Ref(T& object) : id_(object.id()) {}                                    // NOLINT
     template <class U, class = std::enable_if_t<std::is_base_of_v<T, U>>>
     Ref(const Ref<U>& other) : id_(other.id()) {}  // NOLINT
 
@@ -81,7 +81,7 @@ public:
     bool operator==(const Ref& o) const { return id_ == o.id_; }
     bool operator==(const T* p) const { return Get() == p; }
 
-private:
+  private:
     T& Checked() const {
         T* p = Get();
         if (p == nullptr) {

@@ -45,16 +45,21 @@ float Random::Generator::Value() {
 
 float Random::Generator::Range(float minInclusive, float maxInclusive) {
     float v = minInclusive + (maxInclusive - minInclusive) * Value();
-    return std::clamp(v, std::min(minInclusive, maxInclusive), std::max(minInclusive, maxInclusive));
+    return std::clamp(v, std::min(minInclusive, maxInclusive),
+                      std::max(minInclusive, maxInclusive));
 }
 
-void Random::InitState(std::uint32_t seed) { Engine::Current().random() = Generator(seed); }
+void Random::InitState(std::uint32_t seed) {
+    Engine::Current().random() = Generator(seed);
+}
 int Random::Range(int minInclusive, int maxExclusive) {
     return Engine::Current().random().Range(minInclusive, maxExclusive);
 }
 float Random::Range(float minInclusive, float maxInclusive) {
     return Engine::Current().random().Range(minInclusive, maxInclusive);
 }
-float Random::value() { return Engine::Current().random().Value(); }
+float Random::value() {
+    return Engine::Current().random().Value();
+}
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Random {
-public:
+  public:
     static void InitState(std::uint32_t seed);
     static int Range(int minInclusive, int maxExclusive);  // min when max <= min
     static float Range(float minInclusive, float maxInclusive);
@@ -15,14 +15,14 @@ public:
 
     // A generator of its own, for code that must not disturb the shared sequence.
     class Generator {
-    public:
+      public:
         explicit Generator(std::uint32_t seed = 0);
         std::uint32_t Next();
         int Range(int minInclusive, int maxExclusive);
         float Range(float minInclusive, float maxInclusive);
         float Value();
 
-    private:
+      private:
         std::uint32_t x_, y_, z_, w_;
     };
 };

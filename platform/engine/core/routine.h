@@ -13,7 +13,7 @@
 namespace engine {
 
 class Routine {
-public:
+  public:
     struct promise_type {
         std::exception_ptr error;
         Routine get_return_object() {
@@ -43,7 +43,7 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
     bool valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     void Reset() {
         if (handle_) {
             handle_.destroy();
@@ -58,17 +58,21 @@ enum class ResumePoint { NextFrame, EndOfFrame };
 namespace detail {
 // Records where the running routine asked to be resumed.
 void SuspendCurrentRoutine(ResumePoint point);
-}
+}  // namespace detail
 
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const { detail::SuspendCurrentRoutine(ResumePoint::NextFrame); }
+    void await_suspend(std::coroutine_handle<>) const {
+        detail::SuspendCurrentRoutine(ResumePoint::NextFrame);
+    }
     void await_resume() const noexcept {}
 };
 
 struct EndOfFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<>) const { detail::SuspendCurrentRoutine(ResumePoint::EndOfFrame); }
+    void await_suspend(std::coroutine_handle<>) const {
+        detail::SuspendCurrentRoutine(ResumePoint::EndOfFrame);
+    }
     void await_resume() const noexcept {}
 };
 

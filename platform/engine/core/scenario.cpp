@@ -25,7 +25,11 @@ const ScenarioCommands::Parser* ScenarioCommands::Find(std::string_view name) {
     return it == Commands().end() ? nullptr : &it->second;
 }
 
-void SetScreenshotProvider(ScreenshotProvider provider) { Provider() = std::move(provider); }
-const ScreenshotProvider& GetScreenshotProvider() { return Provider(); }
+void SetScreenshotProvider(ScreenshotProvider provider) {
+    Provider() = std::move(provider);
+}
+const ScreenshotProvider& GetScreenshotProvider() {
+    return Provider();
+}
 
 }  // namespace engine

@@ -17,7 +17,7 @@
 namespace engine {
 
 class ScenarioError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
@@ -29,7 +29,7 @@ enum class StepResult {
 };
 
 class ScenarioCommands {
-public:
+  public:
     using Step = std::function<StepResult()>;
     using Parser = std::function<Step(const std::vector<std::string>& args)>;
 

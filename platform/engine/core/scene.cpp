@@ -7,9 +7,13 @@
 
 namespace engine {
 
-std::vector<GameObject*> Scene::GetRootGameObjects() const { return roots_; }
+std::vector<GameObject*> Scene::GetRootGameObjects() const {
+    return roots_;
+}
 
-void Scene::AddRoot(GameObject& go) { roots_.push_back(&go); }
+void Scene::AddRoot(GameObject& go) {
+    roots_.push_back(&go);
+}
 
 void Scene::RemoveRoot(GameObject& go) {
     roots_.erase(std::remove(roots_.begin(), roots_.end(), &go), roots_.end());
@@ -38,9 +42,13 @@ std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(const std::string& 
     return operation;
 }
 
-void SceneManager::LoadScene(const std::string& name) { (void)LoadSceneAsync(name); }
+void SceneManager::LoadScene(const std::string& name) {
+    (void)LoadSceneAsync(name);
+}
 
-Scene& SceneManager::GetActiveScene() { return Engine::Current().activeScene(); }
+Scene& SceneManager::GetActiveScene() {
+    return Engine::Current().activeScene();
+}
 
 void SceneManager::DontDestroyOnLoad(GameObject& go) {
     Engine& engine = Engine::Current();

@@ -15,7 +15,7 @@ namespace engine {
 class GameObject;
 
 class Scene {
-public:
+  public:
     explicit Scene(std::string name, bool inert = false) : name_(std::move(name)), inert_(inert) {}
 
     const std::string& name() const { return name_; }
@@ -25,7 +25,7 @@ public:
     std::vector<GameObject*> GetRootGameObjects() const;
     std::size_t rootCount() const { return roots_.size(); }
 
-private:
+  private:
     friend class Engine;
     friend class GameObject;
     friend class Transform;
@@ -42,13 +42,13 @@ private:
 // A running scene load. Progress rises to 0.9 once the scene is ready and holds there while
 // `allowSceneActivation` is false; activation sets it to 1 and `isDone`.
 class AsyncOperation {
-public:
+  public:
     float progress() const { return progress_; }
     bool isDone() const { return done_; }
     bool allowSceneActivation = true;
     const std::string& sceneName() const { return sceneName_; }
 
-private:
+  private:
     friend class SceneManager;
     friend class Engine;
     std::string sceneName_;
@@ -57,7 +57,7 @@ private:
 };
 
 class SceneManager {
-public:
+  public:
     // Builds a scene's objects; runs with lifecycle steps held back until the whole scene stands.
     using SceneBuilder = std::function<void()>;
 

@@ -7,7 +7,7 @@
 namespace engine {
 
 class Time {
-public:
+  public:
     static float time();
     static float deltaTime();
     static float unscaledTime();

@@ -47,7 +47,9 @@ void Trace::Flush() {
     }
 }
 
-bool Trace::IsOpen() { return State().file != nullptr; }
+bool Trace::IsOpen() {
+    return State().file != nullptr;
+}
 
 void Trace::Emit(std::string_view type, TraceFields fields) {
     auto& s = State();
@@ -66,7 +68,8 @@ void Trace::Emit(std::string_view type, TraceFields fields) {
         }
     }
     if (s.file != nullptr) {
-        std::string line = event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+        std::string line =
+            event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
         line.push_back('\n');
         std::fwrite(line.data(), 1, line.size(), s.file);
     }
@@ -89,6 +92,8 @@ void Trace::RemoveListener(int id) {
     std::erase_if(l, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Trace::SetClock(std::function<TraceClock()> clock) { State().clock = std::move(clock); }
+void Trace::SetClock(std::function<TraceClock()> clock) {
+    State().clock = std::move(clock);
+}
 
 }  // namespace engine

@@ -23,7 +23,7 @@ struct TraceClock {
 };
 
 class Trace {
-public:
+  public:
     using Listener = std::function<void(const TraceFields& event)>;
 
     // Starts writing to `path` (truncated). Returns false with a reason in `error` on failure.

@@ -124,7 +124,9 @@ Vec3 Transform::lossyScale() const {
     return s;
 }
 
-Vec3 Transform::TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
+Vec3 Transform::TransformPoint(Vec3 local) const {
+    return WorldMatrix().Apply(local);
+}
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     return WorldMatrix().Inverse().Apply(world);
@@ -137,8 +139,12 @@ Vec3 Transform::TransformDirection(Vec3 local) const {
     return {cs * local.x - sn * local.y, sn * local.x + cs * local.y, local.z};
 }
 
-Vec2 Transform::right() const { return TransformDirection({1, 0, 0}).xy(); }
-Vec2 Transform::up() const { return TransformDirection({0, 1, 0}).xy(); }
+Vec2 Transform::right() const {
+    return TransformDirection({1, 0, 0}).xy();
+}
+Vec2 Transform::up() const {
+    return TransformDirection({0, 1, 0}).xy();
+}
 
 Transform& Transform::root() {
     Transform* t = this;

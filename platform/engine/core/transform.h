@@ -13,7 +13,7 @@ namespace engine {
 class Scene;
 
 class Transform : public Component {
-public:
+  public:
     Transform() = default;
 
     Vec3 localPosition() const { return localPosition_; }
@@ -34,8 +34,8 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const;  // rotation only
-    Vec2 right() const;  // world x axis
-    Vec2 up() const;     // world y axis
+    Vec2 right() const;                         // world x axis
+    Vec2 up() const;                            // world y axis
 
     Transform* parent() const { return parent_; }
     Transform& root();
@@ -59,7 +59,7 @@ public:
     // The local pose; subclasses (rect transforms) add their layout values.
     void VisitFields(FieldVisitor& visitor) override;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 
@@ -67,7 +67,9 @@ private:
         float a = 1, b = 0, c = 0, d = 1;  // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
         float tx = 0, ty = 0;
         float tz = 0, sz = 1;
-        Vec3 Apply(Vec3 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz}; }
+        Vec3 Apply(Vec3 p) const {
+            return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
+        }
         Affine Then(const Affine& outer) const;  // outer * this
         Affine Inverse() const;
     };

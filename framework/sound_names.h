@@ -1,0 +1,10 @@
+#pragma once
+
+namespace GameFramework {
+
+class SoundNames {
+  public:
+    static constexpr const char* ButtonName = "Button";
+};
+
+}  // namespace GameFramework
