@@ -8,8 +8,11 @@
 // keeps those pages when the process dies; only a power cut or kernel crash can roll the store
 // back to an earlier, still consistent state, which is an acceptable loss for game values.
 //
-// A store file that cannot be read as a store is renamed aside (never deleted), the log says so,
-// and the game starts from default values in a new file.
+// Opening runs SQLite's quick check over the file (the store holds a few dozen small entries). A
+// file that fails it, or is not a store at all, is renamed aside with its log (never deleted), the
+// log says so, and the game starts from default values in a new file. A file that cannot be
+// opened for another reason (no permission, no space) is left alone and the store lives in memory
+// for the run.
 
 #include "engine/core/exceptions.h"
 
