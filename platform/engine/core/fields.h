@@ -115,8 +115,17 @@ void Field(FieldVisitor& v, std::string_view name, T& value) {
     } else if constexpr (detail::IsVector<T>::value) {
         std::size_t n = v.BeginList(name, value.size());
         value.resize(n);
-        for (auto& element : value) {
-            Field(v, std::string_view{}, element);
+        if constexpr (std::is_same_v<typename T::value_type, bool>) {
+            // std::vector<bool> hands out proxies, not bool&.
+            for (std::size_t i = 0; i < n; ++i) {
+                bool element = value[i];
+                v.Visit(std::string_view{}, element);
+                value[i] = element;
+            }
+        } else {
+            for (auto& element : value) {
+                Field(v, std::string_view{}, element);
+            }
         }
         v.EndList();
     } else if constexpr (detail::HasFields<T>) {

@@ -1,0 +1,291 @@
+#include "engine/store/key_value_store.h"
+
+#include "engine/core/log.h"
+#include "engine/core/trace.h"
+#include "engine/store/sqlite_db.h"
+#include "engine/store/store_file.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace engine {
+namespace {
+
+constexpr const char* kMemoryPath = ":memory:";
+
+// The type of an entry, stored beside it so that a read of another type answers the default
+// whatever SQLite would convert.
+enum class Kind : std::int64_t { Int = 1, Float = 2, Text = 3 };
+
+constexpr const char* kCreateTable =
+    "CREATE TABLE IF NOT EXISTS entries("
+    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kLookup = "SELECT kind, value FROM entries WHERE key = ?1";
+constexpr const char* kWrite =
+    "INSERT INTO entries(key, kind, value) VALUES(?1, ?2, ?3) "
+    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+
+struct Connection {
+    sqlite::ConnectionHandle db;  // declared first: closed after the statements are finalised
+    sqlite::Statement lookup;
+    sqlite::Statement write;
+};
+
+struct OpenAttempt {
+    Connection connection;
+    bool ok = false;
+    bool brokenFile = false;  // the file is there but is not a readable store
+    std::string reason;
+};
+
+bool IsBrokenFileCode(int code) {
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
+}
+
+OpenAttempt Fail(OpenAttempt attempt, const sqlite::Failure& failure, bool brokenFile) {
+    attempt.brokenFile = brokenFile || IsBrokenFileCode(failure.code);
+    attempt.reason = failure.message;
+    return attempt;
+}
+
+bool PrepareStatements(sqlite3* db, Connection& connection, sqlite::Failure& failure) {
+    return sqlite::Prepare(db, kLookup, connection.lookup, failure) &&
+           sqlite::Prepare(db, kWrite, connection.write, failure);
+}
+
+// Checks the file before anything is written to it, so that a file found broken is kept aside
+// exactly as it was.
+OpenAttempt TryOpen(const std::string& path) {
+    OpenAttempt attempt;
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    attempt.connection.db.reset(raw);  // a failed open still hands back a handle to close
+    sqlite3* db = raw;
+    sqlite::Failure failure;
+    if (rc != SQLITE_OK) {
+        return Fail(std::move(attempt), sqlite::LastFailure(db, rc), false);
+    }
+    // Closing must not fold a log into a file that is about to be refused.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    std::string answer;
+    if (!sqlite::QueryText(db, "PRAGMA quick_check", answer, failure)) {
+        return Fail(std::move(attempt), failure, false);
+    }
+    if (answer != "ok") {
+        std::replace(answer.begin(), answer.end(), '\n', ' ');
+        return Fail(std::move(attempt), {SQLITE_CORRUPT, "integrity check: " + answer}, true);
+    }
+    if (!sqlite::QueryText(
+            db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'entries'", answer,
+            failure)) {
+        return Fail(std::move(attempt), failure, false);
+    }
+    const bool hasTable = !answer.empty();
+    // A table of that name on which these do not compile: the file holds some other layout.
+    if (hasTable && !PrepareStatements(db, attempt.connection, failure)) {
+        return Fail(std::move(attempt), failure, failure.code == SQLITE_ERROR);
+    }
+
+    if (!sqlite::QueryText(db, "PRAGMA journal_mode=WAL", answer, failure)) {
+        return Fail(std::move(attempt), failure, false);
+    }
+    if (answer != "wal" && path != kMemoryPath) {
+        Log::Warning(
+            fmt::format("The store '{}' runs in journal mode '{}' instead of WAL.", path, answer));
+    }
+    if (!sqlite::Execute(db, "PRAGMA synchronous=NORMAL", failure)) {
+        return Fail(std::move(attempt), failure, false);
+    }
+    if (!hasTable && (!sqlite::Execute(db, kCreateTable, failure) ||
+                      !PrepareStatements(db, attempt.connection, failure))) {
+        return Fail(std::move(attempt), failure, false);
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    attempt.ok = true;
+    return attempt;
+}
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Int:
+            return "int";
+        case Kind::Float:
+            return "float";
+        case Kind::Text:
+            return "string";
+    }
+    return "?";
+}
+
+}  // namespace
+
+struct KeyValueStore::Impl {
+    std::string path;
+    bool persistent = false;
+    Connection connection;
+
+    void Open();
+    void Write(std::string_view key, Kind kind, auto value);
+    // `read(use, fallback)` runs only when the key holds an entry of `kind`.
+    template <class T, class Reader>
+    T Read(std::string_view key, Kind kind, T fallback, Reader read);
+    [[noreturn]] void Throw(std::string_view action, std::string_view key) const;
+};
+
+void KeyValueStore::Impl::Open() {
+    OpenAttempt attempt = TryOpen(path);
+    if (attempt.ok) {
+        connection = std::move(attempt.connection);
+        persistent = path != kMemoryPath;
+        return;
+    }
+    std::string reason = attempt.reason;
+    if (attempt.brokenFile) {
+        attempt.connection = {};  // let go of the file before it is renamed
+        std::string error;
+        const std::string aside = store_file::MoveAside(path, error);
+        if (aside.empty()) {
+            reason += "; " + error;
+        } else {
+            Log::Error(fmt::format(
+                "The store file '{}' cannot be read ({}); it was kept as '{}' and the game starts "
+                "from default values.",
+                path, reason, aside));
+            OpenAttempt fresh = TryOpen(path);
+            if (fresh.ok) {
+                connection = std::move(fresh.connection);
+                persistent = true;
+                return;
+            }
+            reason = fresh.reason;
+        }
+    }
+    Log::Error(fmt::format(
+        "The store file '{}' cannot be used ({}); values are kept in memory for this run only.",
+        path, reason));
+    OpenAttempt memory = TryOpen(kMemoryPath);
+    if (!memory.ok) {
+        throw StoreError("Cannot open an in-memory store: " + memory.reason);
+    }
+    connection = std::move(memory.connection);
+    persistent = false;
+}
+
+void KeyValueStore::Impl::Throw(std::string_view action, std::string_view key) const {
+    throw StoreError(fmt::format("Cannot {} the key '{}' in the store '{}': {}", action, key, path,
+                                 sqlite3_errmsg(connection.db.get())));
+}
+
+void KeyValueStore::Impl::Write(std::string_view key, Kind kind, auto value) {
+    {
+        sqlite::Statement::Use use(connection.write);
+        use.Bind(1, key);
+        use.Bind(2, static_cast<std::int64_t>(kind));
+        use.Bind(3, value);
+        if (use.Step() != SQLITE_DONE) {
+            Throw("write", key);
+        }
+    }
+    Trace::Emit("store", {{"key", key}, {"kind", KindName(kind)}, {"value", value}});
+}
+
+template <class T, class Reader>
+T KeyValueStore::Impl::Read(std::string_view key, Kind kind, T fallback, Reader read) {
+    sqlite::Statement::Use use(connection.lookup);
+    use.Bind(1, key);
+    const int rc = use.Step();
+    if (rc == SQLITE_DONE) {
+        return fallback;
+    }
+    if (rc != SQLITE_ROW) {
+        Throw("read", key);
+    }
+    if (use.ColumnInt(0) != static_cast<std::int64_t>(kind)) {
+        return fallback;
+    }
+    return read(use, std::move(fallback));
+}
+
+KeyValueStore::KeyValueStore(const std::string& path) : impl_(std::make_unique<Impl>()) {
+    impl_->path = path;
+    impl_->Open();
+}
+
+KeyValueStore::~KeyValueStore() = default;
+
+void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
+    impl_->Write(key, Kind::Int, static_cast<std::int64_t>(value));
+}
+
+void KeyValueStore::SetFloat(std::string_view key, float value) {
+    // Stored as a double, which holds every float exactly. SQLite turns NaN into NULL, which
+    // reads back as NaN below.
+    impl_->Write(key, Kind::Float, static_cast<double>(value));
+}
+
+void KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    impl_->Write(key, Kind::Text, value);
+}
+
+std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    return impl_->Read(key, Kind::Int, defaultValue, [](auto& use, std::int32_t fallback) {
+        const std::int64_t value = use.ColumnInt(1);
+        if (use.ColumnType(1) != SQLITE_INTEGER ||
+            value < std::numeric_limits<std::int32_t>::min() ||
+            value > std::numeric_limits<std::int32_t>::max()) {
+            return fallback;
+        }
+        return static_cast<std::int32_t>(value);
+    });
+}
+
+float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    return impl_->Read(key, Kind::Float, defaultValue, [](auto& use, float fallback) {
+        switch (use.ColumnType(1)) {
+            case SQLITE_NULL:
+                return std::numeric_limits<float>::quiet_NaN();
+            case SQLITE_FLOAT: {
+                const double value = use.ColumnDouble(1);
+                if (std::isfinite(value) && std::fabs(value) > std::numeric_limits<float>::max()) {
+                    return fallback;
+                }
+                return static_cast<float>(value);
+            }
+            default:
+                return fallback;
+        }
+    });
+}
+
+std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    return impl_->Read(key, Kind::Text, std::string(defaultValue),
+                       [](auto& use, std::string fallback) {
+                           return use.ColumnType(1) == SQLITE_TEXT ? use.ColumnText(1) : fallback;
+                       });
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const {
+    sqlite::Statement::Use use(impl_->connection.lookup);
+    use.Bind(1, key);
+    const int rc = use.Step();
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
+        impl_->Throw("look up", key);
+    }
+    return rc == SQLITE_ROW;
+}
+
+const std::string& KeyValueStore::path() const {
+    return impl_->path;
+}
+
+bool KeyValueStore::persistent() const {
+    return impl_->persistent;
+}
+
+}  // namespace engine
