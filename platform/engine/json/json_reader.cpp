@@ -154,6 +154,9 @@ void JsonReader::VisitEnum(std::string_view name, std::int32_t&,
 void JsonReader::VisitRef(std::string_view name, ObjectId&, const RefTarget&) {
     Unsupported(name, "object reference");
 }
+void JsonReader::VisitAsset(std::string_view name, std::shared_ptr<Asset>&, const std::type_info&) {
+    Unsupported(name, "asset");
+}
 
 std::size_t JsonReader::BeginList(std::string_view name, std::size_t) {
     const Value found = Take(name);

@@ -29,6 +29,8 @@ class JsonReader final : public FieldVisitor {
     void VisitEnum(std::string_view name, std::int32_t& value,
                    const std::vector<std::string_view>& names) override;
     void VisitRef(std::string_view name, ObjectId& id, const RefTarget& target) override;
+    void VisitAsset(std::string_view name, std::shared_ptr<Asset>& asset,
+                    const std::type_info& type) override;
     std::size_t BeginList(std::string_view name, std::size_t currentSize) override;
     void EndList() override;
     void BeginRecord(std::string_view name) override;

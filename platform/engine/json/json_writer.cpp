@@ -112,6 +112,9 @@ void JsonWriter::VisitEnum(std::string_view name, std::int32_t&,
 void JsonWriter::VisitRef(std::string_view name, ObjectId&, const RefTarget&) {
     Unsupported(name, "object reference");
 }
+void JsonWriter::VisitAsset(std::string_view name, std::shared_ptr<Asset>&, const std::type_info&) {
+    Unsupported(name, "asset");
+}
 
 std::size_t JsonWriter::BeginList(std::string_view name, std::size_t currentSize) {
     path_.Push(BeginValue(name));
