@@ -21,7 +21,7 @@ using SubscriptionId = int;
 
 template <class... Args>
 class AdEvent {
-public:
+  public:
     using Handler = std::function<void(const Args&...)>;
 
     explicit AdEvent(std::string name) : name_(std::move(name)) {}
@@ -37,7 +37,7 @@ public:
     std::size_t subscriberCount() const { return handlers_.size(); }
     const std::string& name() const { return name_; }
 
-private:
+  private:
     friend class AdSdk;
 
     void Raise(const Args&... args) const {
@@ -46,7 +46,8 @@ private:
             try {
                 handler(args...);
             } catch (const std::exception& error) {
-                engine::Log::Error(fmt::format("ads: a handler of '{}' threw: {}", name_, error.what()));
+                engine::Log::Error(
+                    fmt::format("ads: a handler of '{}' threw: {}", name_, error.what()));
             } catch (...) {
                 engine::Log::Error(fmt::format("ads: a handler of '{}' threw", name_));
             }

@@ -20,17 +20,18 @@ struct FullscreenAdEvents {
           hidden(format + ".hidden"),
           revenuePaid(format + ".revenue_paid") {}
 
-    AdEvent<std::string, AdInfo> loaded;         // ad unit id, the loaded ad
-    AdEvent<std::string, AdError> loadFailed;    // ad unit id, why
-    AdEvent<std::string, AdInfo> displayed;      // the ad is on screen
+    AdEvent<std::string, AdInfo> loaded;       // ad unit id, the loaded ad
+    AdEvent<std::string, AdError> loadFailed;  // ad unit id, why
+    AdEvent<std::string, AdInfo> displayed;    // the ad is on screen
     AdEvent<std::string, AdError, AdInfo> displayFailed;
     AdEvent<std::string, AdInfo> clicked;
-    AdEvent<std::string, AdInfo> hidden;         // the player closed the ad
-    AdEvent<std::string, AdInfo> revenuePaid;    // one per impression
+    AdEvent<std::string, AdInfo> hidden;       // the player closed the ad
+    AdEvent<std::string, AdInfo> revenuePaid;  // one per impression
 };
 
 struct RewardedAdEvents : FullscreenAdEvents {
-    RewardedAdEvents() : FullscreenAdEvents("rewarded"), rewardReceived("rewarded.reward_received") {}
+    RewardedAdEvents()
+        : FullscreenAdEvents("rewarded"), rewardReceived("rewarded.reward_received") {}
 
     // The player watched long enough; comes before the hidden event of the same showing.
     AdEvent<std::string, Reward, AdInfo> rewardReceived;

@@ -28,7 +28,7 @@ struct BannerView {
 };
 
 class AdPresenter {
-public:
+  public:
     virtual ~AdPresenter() = default;
 
     // At most one panel is open at a time; ShowPanel is never called while one is open.
@@ -40,7 +40,7 @@ public:
 };
 
 class HeadlessAdPresenter final : public AdPresenter {
-public:
+  public:
     void ShowPanel(const AdPanel&) override {}
     void HidePanel() override {}
     void ShowBanner(const BannerView&) override {}

@@ -10,7 +10,7 @@
 namespace ads {
 
 class AdSchedule {
-public:
+  public:
     void At(double due, std::function<void()> work);
 
     // Runs every item due by `now` that was scheduled before this call; work scheduled while it
@@ -20,7 +20,7 @@ public:
 
     std::size_t pending() const { return items_.size(); }
 
-private:
+  private:
     std::map<std::pair<double, std::uint64_t>, std::function<void()>> items_;
     std::uint64_t nextSeq_ = 0;
 };

@@ -13,7 +13,9 @@ engine::TraceFields AdFields(std::string_view what, AdFormat format, const std::
     return {{"what", what}, {"format", ToString(format)}, {"unit", adUnitId}};
 }
 
-void TraceAd(engine::TraceFields fields) { engine::Trace::Emit("ad", std::move(fields)); }
+void TraceAd(engine::TraceFields fields) {
+    engine::Trace::Emit("ad", std::move(fields));
+}
 
 void TraceAd(std::string_view what, const AdInfo& info) {
     engine::TraceFields fields = AdFields(what, info.format, info.adUnitId);
@@ -42,7 +44,8 @@ void TraceRevenue(const AdInfo& info) {
 }
 
 AdError NotInitialized() {
-    return {AdErrorCode::NotInitialized, "the SDK is not initialised yet; wait for its initialised event"};
+    return {AdErrorCode::NotInitialized,
+            "the SDK is not initialised yet; wait for its initialised event"};
 }
 
 }  // namespace
@@ -52,13 +55,21 @@ AdSdk::AdSdk(engine::Engine& engine)
     hook_ = engine_.AddStageHook(engine::Stage::Continuations, [this] { Tick(); });
 }
 
-AdSdk::~AdSdk() { engine_.RemoveStageHook(hook_); }
+AdSdk::~AdSdk() {
+    engine_.RemoveStageHook(hook_);
+}
 
-AdSdk& AdSdk::Get() { return engine::Engine::Current().Service<AdSdk>(); }
+AdSdk& AdSdk::Get() {
+    return engine::Engine::Current().Service<AdSdk>();
+}
 
-double AdSdk::Now() const { return engine_.time().unscaledTime; }
+double AdSdk::Now() const {
+    return engine_.time().unscaledTime;
+}
 
-void AdSdk::Tick() { schedule_.RunDue(Now()); }
+void AdSdk::Tick() {
+    schedule_.RunDue(Now());
+}
 
 // ---------------------------------------------------------------------------------------------
 // Start-up
@@ -194,8 +205,9 @@ void AdSdk::Show(AdFormat format, const std::string& adUnitId, const std::string
     }
     units_[{format, adUnitId}] = UnitPhase::Idle;  // the loaded ad is used up either way
     if (settings_.displayFail) {
-        FailDisplay(format, adUnitId, placement,
-                    {AdErrorCode::DisplayFailed, "the test ad failed to display (display_fail is on)"});
+        FailDisplay(
+            format, adUnitId, placement,
+            {AdErrorCode::DisplayFailed, "the test ad failed to display (display_fail is on)"});
         return;
     }
     OpenPanel(format, adUnitId, placement);
@@ -206,8 +218,8 @@ void AdSdk::OpenPanel(AdFormat format, const std::string& adUnitId, const std::s
     const double watchTime = settings_.rewardTime;
     ++showing_;
     rewardGranted_ = false;
-    panel_ = AdPanel{format, adUnitId, placement, now,
-                     format == AdFormat::Rewarded ? watchTime : 0.0};
+    panel_ =
+        AdPanel{format, adUnitId, placement, now, format == AdFormat::Rewarded ? watchTime : 0.0};
     presenter_->ShowPanel(*panel_);
 
     AdInfo info = MakeInfo(format, adUnitId, placement);
@@ -361,9 +373,9 @@ void AdSdk::SetBannerVisible(const std::string& adUnitId, bool visible, std::str
     TraceAd(AdFields(what, AdFormat::Banner, adUnitId));
     auto it = banners_.find(adUnitId);
     if (it == banners_.end()) {
-        engine::Log::Warning(fmt::format(
-            "ads: {} for '{}', which was not created after initialisation; ignored", what,
-            adUnitId));
+        engine::Log::Warning(
+            fmt::format("ads: {} for '{}', which was not created after initialisation; ignored",
+                        what, adUnitId));
         return;
     }
     bool wasOnScreen = IsBannerOnScreen(adUnitId);

@@ -45,7 +45,7 @@ namespace ads {
 inline constexpr const char* kTestNetworkName = "Local Test Network";
 
 class AdSdk final : public engine::EngineService {
-public:
+  public:
     explicit AdSdk(engine::Engine& engine);
     ~AdSdk() override;
     AdSdk(const AdSdk&) = delete;
@@ -111,7 +111,7 @@ public:
     // screen are handed over to the new presenter.
     void SetPresenter(std::unique_ptr<AdPresenter> presenter);
 
-private:
+  private:
     enum class Phase { NotStarted, Initializing, Initialized };
     enum class UnitPhase { Idle, Loading, Ready };
     struct Banner {

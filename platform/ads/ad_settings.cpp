@@ -22,10 +22,14 @@ struct NamedField {
 };
 
 constexpr NamedField kFields[] = {
-    {"init_delay", &AdSettings::initDelay},   {"load_latency", &AdSettings::loadLatency},
-    {"fill", &AdSettings::fill},              {"display_fail", &AdSettings::displayFail},
-    {"reward", &AdSettings::reward},          {"reward_time", &AdSettings::rewardTime},
-    {"revenue", &AdSettings::revenue},        {"auto_close", &AdSettings::autoClose},
+    {"init_delay", &AdSettings::initDelay},
+    {"load_latency", &AdSettings::loadLatency},
+    {"fill", &AdSettings::fill},
+    {"display_fail", &AdSettings::displayFail},
+    {"reward", &AdSettings::reward},
+    {"reward_time", &AdSettings::rewardTime},
+    {"revenue", &AdSettings::revenue},
+    {"auto_close", &AdSettings::autoClose},
 };
 
 const NamedField* FindField(std::string_view name) {
@@ -65,22 +69,23 @@ std::optional<double> ParseAmount(std::string_view text) {
     return value;
 }
 
-bool ValidAmount(double value) { return std::isfinite(value) && value >= 0.0; }
+bool ValidAmount(double value) {
+    return std::isfinite(value) && value >= 0.0;
+}
 
 }  // namespace
 
 void ApplyAdSetting(AdSettings& settings, std::string_view assignment) {
     std::size_t eq = assignment.find('=');
     if (eq == std::string_view::npos) {
-        throw AdSettingsError(fmt::format(
-            "ad setting '{}' is not of the form key=value (keys: {})", assignment, KnownNames()));
+        throw AdSettingsError(fmt::format("ad setting '{}' is not of the form key=value (keys: {})",
+                                          assignment, KnownNames()));
     }
     std::string_view key = assignment.substr(0, eq);
     std::string_view text = assignment.substr(eq + 1);
     const NamedField* named = FindField(key);
     if (named == nullptr) {
-        throw AdSettingsError(
-            fmt::format("unknown ad setting '{}' (keys: {})", key, KnownNames()));
+        throw AdSettingsError(fmt::format("unknown ad setting '{}' (keys: {})", key, KnownNames()));
     }
     if (auto* flag = std::get_if<bool AdSettings::*>(&named->field)) {
         std::optional<bool> value = ParseBool(text);
@@ -109,7 +114,8 @@ AdSettings LoadAdSettings(const std::string& path) {
     AdSettings settings;
     std::ifstream in(path);
     if (!in) {
-        engine::Log::Error(fmt::format("ad settings '{}': cannot open the file; using defaults", path));
+        engine::Log::Error(
+            fmt::format("ad settings '{}': cannot open the file; using defaults", path));
         return settings;
     }
     nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
@@ -121,13 +127,15 @@ AdSettings LoadAdSettings(const std::string& path) {
     for (const auto& [key, value] : root.items()) {
         const NamedField* named = FindField(key);
         if (named == nullptr) {
-            engine::Log::Warning(fmt::format("ad settings '{}': unknown member '{}' ignored", path, key));
+            engine::Log::Warning(
+                fmt::format("ad settings '{}': unknown member '{}' ignored", path, key));
             continue;
         }
         if (auto* flag = std::get_if<bool AdSettings::*>(&named->field)) {
             if (!value.is_boolean()) {
-                engine::Log::Error(fmt::format(
-                    "ad settings '{}': '{}' must be true or false; keeping the default", path, key));
+                engine::Log::Error(
+                    fmt::format("ad settings '{}': '{}' must be true or false; keeping the default",
+                                path, key));
                 continue;
             }
             settings.*(*flag) = value.get<bool>();

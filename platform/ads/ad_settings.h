@@ -15,19 +15,19 @@
 namespace ads {
 
 struct AdSettings {
-    double initDelay = 1.0;     // seconds from Initialize to the initialised event
-    double loadLatency = 0.5;   // seconds from a load (or banner create) to its answer
-    bool fill = true;           // loads succeed; off: they fail with NoFill
-    bool displayFail = false;   // shows of loaded ads fail with DisplayFailed
-    bool reward = true;         // rewarded ads grant their reward once watched long enough
-    double rewardTime = 5.0;    // seconds a rewarded ad must be watched to earn its reward
-    double revenue = 0.002;     // US dollars per impression, every format
-    bool autoClose = true;      // headless runs only: a full-screen ad closes after rewardTime
+    double initDelay = 1.0;    // seconds from Initialize to the initialised event
+    double loadLatency = 0.5;  // seconds from a load (or banner create) to its answer
+    bool fill = true;          // loads succeed; off: they fail with NoFill
+    bool displayFail = false;  // shows of loaded ads fail with DisplayFailed
+    bool reward = true;        // rewarded ads grant their reward once watched long enough
+    double rewardTime = 5.0;   // seconds a rewarded ad must be watched to earn its reward
+    double revenue = 0.002;    // US dollars per impression, every format
+    bool autoClose = true;     // headless runs only: a full-screen ad closes after rewardTime
 };
 
 // A bad setting name or value given by the user (command line, scenario).
 class AdSettingsError : public engine::Exception {
-public:
+  public:
     using engine::Exception::Exception;
 };
 

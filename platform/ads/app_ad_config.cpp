@@ -20,13 +20,15 @@ bool IsKeyChar(char c) {
            c == '-';
 }
 
-bool IsLowerHex(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); }
+bool IsLowerHex(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f');
+}
 
 AppAdConfigError Error(AppAdConfigErrorKind kind, const std::string& path, std::string setting,
                        std::string_view what) {
-    std::string message = setting.empty()
-                              ? fmt::format("ad configuration '{}': {}", path, what)
-                              : fmt::format("ad configuration '{}': setting '{}' {}", path, setting, what);
+    std::string message = setting.empty() ? fmt::format("ad configuration '{}': {}", path, what)
+                                          : fmt::format("ad configuration '{}': setting '{}' {}",
+                                                        path, setting, what);
     return {kind, std::move(setting), std::move(message)};
 }
 

@@ -21,10 +21,10 @@ struct AppAdConfig {
 };
 
 enum class AppAdConfigErrorKind {
-    FileUnreadable,   // missing or cannot be opened
-    NotJsonObject,    // the file is not a JSON object
-    MissingSetting,   // `setting` is absent
-    InvalidSetting,   // `setting` is not of its form
+    FileUnreadable,  // missing or cannot be opened
+    NotJsonObject,   // the file is not a JSON object
+    MissingSetting,  // `setting` is absent
+    InvalidSetting,  // `setting` is not of its form
 };
 
 struct AppAdConfigError {
@@ -34,8 +34,8 @@ struct AppAdConfigError {
 };
 
 class AppAdConfigResult {
-public:
-    AppAdConfigResult(AppAdConfig config) : value_(std::move(config)) {}   // NOLINT: implicit
+  public:
+    AppAdConfigResult(AppAdConfig config) : value_(std::move(config)) {}     // NOLINT: implicit
     AppAdConfigResult(AppAdConfigError error) : value_(std::move(error)) {}  // NOLINT: implicit
 
     bool ok() const { return std::holds_alternative<AppAdConfig>(value_); }
@@ -44,7 +44,7 @@ public:
     const AppAdConfig& config() const;
     const AppAdConfigError& error() const;
 
-private:
+  private:
     std::variant<AppAdConfig, AppAdConfigError> value_;
 };
 

@@ -44,7 +44,8 @@ std::string Signature(std::string_view owner, std::string_view method,
 
 namespace detail {
 void ThrowCast(const Value& value, std::string_view expected, std::string_view what) {
-    throw ClassCastError(fmt::format("android: '{}' is {}, not {}", what, TypeName(value), expected));
+    throw ClassCastError(
+        fmt::format("android: '{}' is {}, not {}", what, TypeName(value), expected));
 }
 }  // namespace detail
 

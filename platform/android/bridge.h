@@ -4,7 +4,8 @@
 //
 //   android::ClassRef context("android.content.Context");
 //   auto service = context.GetStatic<std::string>("VIBRATOR_SERVICE");
-//   auto activity = android::ClassRef(android::kActivityClass).GetStatic<android::ObjectRef>("currentActivity");
+//   auto activity =
+//   android::ClassRef(android::kActivityClass).GetStatic<android::ObjectRef>("currentActivity");
 //   auto vibrator = activity.Call<android::ObjectRef>("getSystemService", service);
 //   vibrator.Call("vibrate", android::LongArray{0, 15}, -1);
 //
@@ -33,7 +34,7 @@ using Value =
 
 // A reference to an object of the phone; empty = null. Copies share the object.
 class ObjectRef {
-public:
+  public:
     ObjectRef() = default;
     explicit ObjectRef(std::shared_ptr<Instance> instance) : instance_(std::move(instance)) {}
 
@@ -49,7 +50,7 @@ public:
 
     bool operator==(const ObjectRef& other) const { return instance_ == other.instance_; }
 
-private:
+  private:
     std::shared_ptr<Instance> instance_;
 };
 
@@ -63,7 +64,7 @@ T As(const Value& value, std::string_view what);
 
 // A phone object. Desktop stand-ins implement it; so would a phone's native bridge.
 class Instance {
-public:
+  public:
     virtual ~Instance() = default;
     virtual const std::string& className() const = 0;
     virtual Value Call(std::string_view method, const std::vector<Value>& args) = 0;
@@ -71,7 +72,7 @@ public:
 
 // A phone class as a runtime serves it.
 class ClassDefinition {
-public:
+  public:
     virtual ~ClassDefinition() = default;
     virtual const std::string& name() const = 0;
     virtual Value GetStatic(std::string_view field) const = 0;  // NoSuchFieldError
@@ -79,7 +80,7 @@ public:
 };
 
 class Runtime {
-public:
+  public:
     virtual ~Runtime() = default;
     // Null when the class does not exist.
     virtual std::shared_ptr<ClassDefinition> FindClass(std::string_view name) = 0;
@@ -89,7 +90,7 @@ public:
 Runtime& CurrentRuntime();
 
 class ClassRef {
-public:
+  public:
     explicit ClassRef(std::string_view name);  // ClassNotFoundError
 
     const std::string& name() const { return definition_->name(); }
@@ -102,12 +103,13 @@ public:
     template <class R = void, class... A>
     R CallStatic(std::string_view method, A&&... args) const;
 
-private:
+  private:
     std::shared_ptr<ClassDefinition> definition_;
 };
 
 // "Class.method(int, long[])": for error messages.
-std::string Signature(std::string_view owner, std::string_view method, const std::vector<Value>& args);
+std::string Signature(std::string_view owner, std::string_view method,
+                      const std::vector<Value>& args);
 
 namespace detail {
 [[noreturn]] void ThrowCast(const Value& value, std::string_view expected, std::string_view what);

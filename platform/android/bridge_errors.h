@@ -7,41 +7,41 @@
 namespace android {
 
 class BridgeError : public engine::Exception {
-public:
+  public:
     using engine::Exception::Exception;
 };
 
 class ClassNotFoundError : public BridgeError {
-public:
+  public:
     using BridgeError::BridgeError;
 };
 
 class NoSuchFieldError : public BridgeError {
-public:
+  public:
     using BridgeError::BridgeError;
 };
 
 // Also raised when the method exists but not with the argument types given.
 class NoSuchMethodError : public BridgeError {
-public:
+  public:
     using BridgeError::BridgeError;
 };
 
 // A result or field read as another type than it holds.
 class ClassCastError : public BridgeError {
-public:
+  public:
     using BridgeError::BridgeError;
 };
 
 // A call on a null object.
 class NullObjectError : public BridgeError {
-public:
+  public:
     using BridgeError::BridgeError;
 };
 
 // Arguments of the right types but outside what the method accepts.
 class IllegalArgumentError : public BridgeError {
-public:
+  public:
     using BridgeError::BridgeError;
 };
 

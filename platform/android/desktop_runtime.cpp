@@ -32,7 +32,7 @@ bool Takes(const std::vector<Value>& args) {
 
 // A class of fixed static fields and no static methods.
 class StandInClass final : public ClassDefinition {
-public:
+  public:
     using Field = std::function<Value()>;
 
     StandInClass(std::string name, std::map<std::string, Field, std::less<>> fields)
@@ -50,7 +50,7 @@ public:
         ThrowNoMethod(name_, method, args);
     }
 
-private:
+  private:
     std::string name_;
     std::map<std::string, Field, std::less<>> fields_;
 };
@@ -58,7 +58,7 @@ private:
 // Outlives its runtime when a caller keeps it; it then still records into the trace but no
 // longer reaches the runtime's list or haptic device.
 class StandInVibrator final : public Instance {
-public:
+  public:
     explicit StandInVibrator(std::weak_ptr<DesktopRuntime::Shared> shared)
         : shared_(std::move(shared)) {}
 
@@ -81,12 +81,13 @@ public:
         ThrowNoMethod(name_, method, args);
     }
 
-private:
+  private:
     void Vibrate(const LongArray& pattern, std::int32_t repeat) {
         for (std::int64_t step : pattern) {
             if (step < 0) {
-                throw IllegalArgumentError(fmt::format(
-                    "android: {}.vibrate: the pattern holds the negative duration {}", name_, step));
+                throw IllegalArgumentError(
+                    fmt::format("android: {}.vibrate: the pattern holds the negative duration {}",
+                                name_, step));
             }
         }
         if (repeat < -1 || (repeat >= 0 && static_cast<std::size_t>(repeat) >= pattern.size())) {
@@ -107,7 +108,7 @@ private:
 };
 
 class StandInActivity final : public Instance {
-public:
+  public:
     explicit StandInActivity(ObjectRef vibrator) : vibrator_(std::move(vibrator)) {}
 
     const std::string& className() const override { return name_; }
@@ -120,7 +121,7 @@ public:
         ThrowNoMethod(name_, method, args);
     }
 
-private:
+  private:
     std::string name_ = kActivityClass;
     ObjectRef vibrator_;
 };
@@ -130,18 +131,21 @@ private:
 DesktopRuntime::DesktopRuntime(engine::Engine&) : shared_(std::make_shared<Shared>()) {
     ObjectRef vibrator(std::make_shared<StandInVibrator>(shared_));
     ObjectRef activity(std::make_shared<StandInActivity>(vibrator));
-    classes_.emplace(kActivityClass,
-                     std::make_shared<StandInClass>(
-                         kActivityClass, std::map<std::string, StandInClass::Field, std::less<>>{
-                                             {"currentActivity", [activity] { return activity; }}}));
-    classes_.emplace(kContextClass,
-                     std::make_shared<StandInClass>(
-                         kContextClass, std::map<std::string, StandInClass::Field, std::less<>>{
-                                            {"VIBRATOR_SERVICE",
-                                             [] { return Value(std::string(kVibratorService)); }}}));
-    classes_.emplace(kVibratorClass, std::make_shared<StandInClass>(
-                                         kVibratorClass,
-                                         std::map<std::string, StandInClass::Field, std::less<>>{}));
+    classes_.emplace(
+        kActivityClass,
+        std::make_shared<StandInClass>(kActivityClass,
+                                       std::map<std::string, StandInClass::Field, std::less<>>{
+                                           {"currentActivity", [activity] { return activity; }}}));
+    classes_.emplace(
+        kContextClass,
+        std::make_shared<StandInClass>(
+            kContextClass,
+            std::map<std::string, StandInClass::Field, std::less<>>{
+                {"VIBRATOR_SERVICE", [] { return Value(std::string(kVibratorService)); }}}));
+    classes_.emplace(
+        kVibratorClass,
+        std::make_shared<StandInClass>(kVibratorClass,
+                                       std::map<std::string, StandInClass::Field, std::less<>>{}));
 }
 
 DesktopRuntime::~DesktopRuntime() = default;
@@ -151,8 +155,12 @@ std::shared_ptr<ClassDefinition> DesktopRuntime::FindClass(std::string_view name
     return it == classes_.end() ? nullptr : it->second;
 }
 
-const std::vector<Vibration>& DesktopRuntime::vibrations() const { return shared_->vibrations; }
+const std::vector<Vibration>& DesktopRuntime::vibrations() const {
+    return shared_->vibrations;
+}
 
-Runtime& CurrentRuntime() { return engine::Engine::Current().Service<DesktopRuntime>(); }
+Runtime& CurrentRuntime() {
+    return engine::Engine::Current().Service<DesktopRuntime>();
+}
 
 }  // namespace android

@@ -31,7 +31,7 @@ struct Vibration {
 };
 
 class DesktopRuntime final : public engine::EngineService, public Runtime {
-public:
+  public:
     explicit DesktopRuntime(engine::Engine& engine);
     ~DesktopRuntime() override;
 
@@ -42,7 +42,7 @@ public:
 
     struct Shared;  // what the stand-in objects share with the runtime
 
-private:
+  private:
     std::shared_ptr<Shared> shared_;
     std::map<std::string, std::shared_ptr<ClassDefinition>, std::less<>> classes_;
 };

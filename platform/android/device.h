@@ -9,7 +9,7 @@ namespace android {
 inline constexpr std::int64_t kDefaultVibrationMs = 400;
 
 class Device {
-public:
+  public:
     // One vibration of the default length, through the activity's vibrator service.
     static void Vibrate();
 };

@@ -7,7 +7,9 @@
 
 namespace android {
 
-void HapticOutput::CloseHaptic::operator()(_SDL_Haptic* haptic) const { SDL_HapticClose(haptic); }
+void HapticOutput::CloseHaptic::operator()(_SDL_Haptic* haptic) const {
+    SDL_HapticClose(haptic);
+}
 
 HapticOutput::~HapticOutput() {
     device_.reset();

@@ -11,7 +11,7 @@ struct _SDL_Haptic;
 namespace android {
 
 class HapticOutput {
-public:
+  public:
     HapticOutput() = default;
     ~HapticOutput();
     HapticOutput(const HapticOutput&) = delete;
@@ -21,7 +21,7 @@ public:
     // The desktop rumbles once for the pattern's whole on time; the gaps are not reproduced.
     void Play(const LongArray& pattern);
 
-private:
+  private:
     void Open();
 
     struct CloseHaptic {

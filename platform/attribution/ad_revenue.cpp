@@ -16,7 +16,7 @@ std::optional<AdRevenue> AdRevenue::FromJson(const nlohmann::json& json) {
         return it != json.end() && it->is_string() ? &*it : nullptr;
     };
     auto revenue = json.find("revenue");
-    const nlohmann::json* fields[] = {text("source"),  text("currency"),  text("network"),
+    const nlohmann::json* fields[] = {text("source"), text("currency"), text("network"),
                                       text("ad_unit"), text("placement")};
     if (revenue == json.end() || !revenue->is_number()) {
         return std::nullopt;

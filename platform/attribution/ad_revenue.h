@@ -12,7 +12,7 @@ namespace attribution {
 inline constexpr const char* kAdRevenueSourceLocalMediation = "local_ads_mediation";
 
 class AdRevenue {
-public:
+  public:
     explicit AdRevenue(std::string source) : source_(std::move(source)) {}
 
     void SetRevenue(double amount, std::string currency) {
@@ -37,7 +37,7 @@ public:
 
     bool operator==(const AdRevenue&) const = default;
 
-private:
+  private:
     std::string source_;
     double revenue_ = 0.0;
     std::string currency_;

@@ -18,7 +18,9 @@ Attribution::Attribution(engine::Engine& engine)
                   "attribution_queue.jsonl")
                      .string()) {}
 
-Attribution& Attribution::Get() { return engine::Engine::Current().Service<Attribution>(); }
+Attribution& Attribution::Get() {
+    return engine::Engine::Current().Service<Attribution>();
+}
 
 bool Attribution::TrackAdRevenue(std::unique_ptr<AdRevenue> record) {
     if (!record) {
@@ -29,9 +31,9 @@ bool Attribution::TrackAdRevenue(std::unique_ptr<AdRevenue> record) {
 
 bool Attribution::TrackAdRevenue(AdRevenue record) {
     if (!std::isfinite(record.revenue()) || record.revenue() < 0.0) {
-        engine::Log::Warning(fmt::format(
-            "attribution: ad revenue {} from '{}' is not an amount; record not tracked",
-            record.revenue(), record.source()));
+        engine::Log::Warning(
+            fmt::format("attribution: ad revenue {} from '{}' is not an amount; record not tracked",
+                        record.revenue(), record.source()));
         return false;
     }
     std::string error;

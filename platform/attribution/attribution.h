@@ -4,7 +4,8 @@
 //
 //   attribution::AdRevenue record(attribution::kAdRevenueSourceLocalMediation);
 //   record.SetRevenue(info.revenue, "USD");
-//   record.SetAdRevenueNetwork(...); record.SetAdRevenueUnit(...); record.SetAdRevenuePlacement(...);
+//   record.SetAdRevenueNetwork(...); record.SetAdRevenueUnit(...);
+//   record.SetAdRevenuePlacement(...);
 //   attribution::Attribution::Get().TrackAdRevenue(std::move(record));
 
 #include "attribution/ad_revenue.h"
@@ -16,7 +17,7 @@
 namespace attribution {
 
 class Attribution final : public engine::EngineService {
-public:
+  public:
     explicit Attribution(engine::Engine& engine);
 
     // The current engine's SDK.
@@ -32,7 +33,7 @@ public:
     const std::string& queuePath() const { return queuePath_; }
     void SetQueuePath(std::string path) { queuePath_ = std::move(path); }
 
-private:
+  private:
     std::string queuePath_;
 };
 

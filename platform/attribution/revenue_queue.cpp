@@ -18,7 +18,7 @@ namespace attribution {
 namespace {
 
 class FileDescriptor {
-public:
+  public:
     explicit FileDescriptor(int fd) : fd_(fd) {}
     ~FileDescriptor() {
         if (fd_ >= 0) {
@@ -30,7 +30,7 @@ public:
     int get() const { return fd_; }
     explicit operator bool() const { return fd_ >= 0; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -126,9 +126,9 @@ QueueContents ReadQueue(const std::string& path) {
             AdRevenue::FromJson(nlohmann::json::parse(line, nullptr, false));
         if (!record) {
             ++contents.skippedLines;
-            engine::Log::Warning(fmt::format(
-                "attribution queue '{}': line {} skipped ({})", path, lineNumber,
-                torn ? "torn: the write was cut off" : "not an ad-revenue record"));
+            engine::Log::Warning(
+                fmt::format("attribution queue '{}': line {} skipped ({})", path, lineNumber,
+                            torn ? "torn: the write was cut off" : "not an ad-revenue record"));
             continue;
         }
         contents.records.push_back(std::move(*record));

@@ -13,7 +13,7 @@ namespace {
 using ::testing::ElementsAre;
 
 class AdSdkTest : public AdSdkFixture {
-public:
+  public:
     void LoadRewarded() {
         sdk().LoadRewarded(kRewardedUnit);
         RunFor(sdk().settings().loadLatency);
@@ -65,7 +65,9 @@ TEST_F(AdSdkTest, CallsBeforeInitialisationFailThroughTheirEvents) {
     sdk().rewardedEvents.loadFailed.Subscribe(
         [&](const std::string&, const AdError& error) { codes.push_back(error.code); });
     sdk().interstitialEvents.displayFailed.Subscribe(
-        [&](const std::string&, const AdError& error, const AdInfo&) { codes.push_back(error.code); });
+        [&](const std::string&, const AdError& error, const AdInfo&) {
+            codes.push_back(error.code);
+        });
     sdk().bannerEvents.loadFailed.Subscribe(
         [&](const std::string&, const AdError& error) { codes.push_back(error.code); });
 
@@ -98,7 +100,8 @@ TEST_F(AdSdkTest, RewardedShowingReportsDisplayedRevenueRewardHiddenInOrder) {
     LoadRewarded();
     std::vector<std::string> order;
     auto& events = sdk().rewardedEvents;
-    events.displayed.Subscribe([&](const std::string&, const AdInfo&) { order.push_back("displayed"); });
+    events.displayed.Subscribe(
+        [&](const std::string&, const AdInfo&) { order.push_back("displayed"); });
     events.revenuePaid.Subscribe([&](const std::string& unit, const AdInfo& info) {
         EXPECT_EQ(unit, kRewardedUnit);
         EXPECT_EQ(info.adUnitId, kRewardedUnit);
@@ -192,9 +195,8 @@ TEST_F(AdSdkTest, WindowedAdStaysOpenUntilThePlayerClosesIt) {
     EXPECT_TRUE(sdk().CloseAd());
     EXPECT_FALSE(sdk().CloseAd()) << "nothing left to close";
     RunFor(kFrame);
-    EXPECT_THAT(Whats(AdFormat::Rewarded),
-                ElementsAre("load", "loaded", "show", "displayed", "revenue", "reward", "clicked",
-                            "hidden"));
+    EXPECT_THAT(Whats(AdFormat::Rewarded), ElementsAre("load", "loaded", "show", "displayed",
+                                                       "revenue", "reward", "clicked", "hidden"));
 }
 
 TEST_F(AdSdkTest, ShowsThatCannotDisplayReportDisplayFailedAndNothingElse) {
@@ -280,7 +282,8 @@ TEST_F(AdSdkTest, FillOffFailsLoadsUntilFillComesBack) {
     sdk().LoadInterstitial(kInterstitialUnit);
     RunFor(1.0);
     EXPECT_TRUE(sdk().IsInterstitialReady(kInterstitialUnit));
-    EXPECT_THAT(answers, ElementsAre("interstitial failed", "banner failed", "interstitial loaded"));
+    EXPECT_THAT(answers,
+                ElementsAre("interstitial failed", "banner failed", "interstitial loaded"));
 }
 
 TEST_F(AdSdkTest, RepeatedLoadsGetOneAnswerEach) {
@@ -332,9 +335,9 @@ TEST_F(AdSdkTest, BannerShowsOnlyWhileShownAndLoadedAndPaysPerAppearance) {
     sdk().ShowBanner(kBannerUnit);
     RunFor(kFrame);
     EXPECT_EQ(revenues, 2);
-    EXPECT_THAT(presenter->calls, ElementsAre("show_banner:" + kBannerUnit,
-                                              "hide_banner:" + kBannerUnit,
-                                              "show_banner:" + kBannerUnit));
+    EXPECT_THAT(presenter->calls,
+                ElementsAre("show_banner:" + kBannerUnit, "hide_banner:" + kBannerUnit,
+                            "show_banner:" + kBannerUnit));
 
     EXPECT_TRUE(sdk().ClickBanner(kBannerUnit));
     EXPECT_TRUE(sdk().CloseAd());
@@ -358,8 +361,8 @@ TEST_F(AdSdkTest, NewPresenterTakesOverWhatIsOnScreen) {
     sdk().SetPresenter(std::make_unique<RecordingPresenter>(second));
     EXPECT_THAT(std::vector<std::string>(presenter->calls.end() - 2, presenter->calls.end()),
                 ElementsAre("hide_panel", "hide_banner:" + kBannerUnit));
-    EXPECT_THAT(second->calls, ElementsAre("show_banner:" + kBannerUnit,
-                                           "show_panel:rewarded:" + kRewardedUnit));
+    EXPECT_THAT(second->calls,
+                ElementsAre("show_banner:" + kBannerUnit, "show_panel:rewarded:" + kRewardedUnit));
 }
 
 TEST_F(AdSdkTest, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
@@ -390,9 +393,8 @@ TEST_F(AdSdkTest, ScenarioCommandsScriptFillRewardAndClose) {
     run({"reward", "off"});
     EXPECT_FALSE(sdk().settings().reward);
 
-    for (const std::vector<std::string>& bad :
-         std::vector<std::vector<std::string>>{{}, {"fill"}, {"fill", "maybe"}, {"reward", "on", "x"},
-                                               {"close", "now"}, {"dance"}}) {
+    for (const std::vector<std::string>& bad : std::vector<std::vector<std::string>>{
+             {}, {"fill"}, {"fill", "maybe"}, {"reward", "on", "x"}, {"close", "now"}, {"dance"}}) {
         EXPECT_THROW((*parser)(bad), engine::ScenarioError) << ::testing::PrintToString(bad);
     }
 

@@ -27,10 +27,14 @@ TEST(AdSettingsTest, BadOverridesNameTheKeyAndChangeNothing) {
         const char* named;
     };
     const Case cases[] = {
-        {"fill", "fill"},                 {"fil=on", "fil"},
-        {"fill=yes", "fill"},             {"reward_time=-1", "reward_time"},
-        {"revenue=nan", "revenue"},       {"revenue=inf", "revenue"},
-        {"load_latency=", "load_latency"}, {"init_delay=1s", "init_delay"},
+        {"fill", "fill"},
+        {"fil=on", "fil"},
+        {"fill=yes", "fill"},
+        {"reward_time=-1", "reward_time"},
+        {"revenue=nan", "revenue"},
+        {"revenue=inf", "revenue"},
+        {"load_latency=", "load_latency"},
+        {"init_delay=1s", "init_delay"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.assignment);
@@ -49,7 +53,7 @@ TEST(AdSettingsTest, BadOverridesNameTheKeyAndChangeNothing) {
 }
 
 class AdSettingsFileTest : public ::testing::Test {
-public:
+  public:
     AdSettingsFileTest() {
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& event) {
             if (event["type"] == "log") {
@@ -62,7 +66,7 @@ public:
     TempDir dir;
     std::vector<std::string> logs;
 
-private:
+  private:
     int listener_ = 0;
 };
 

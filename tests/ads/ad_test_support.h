@@ -26,7 +26,7 @@ struct PresenterLog {
 };
 
 class RecordingPresenter final : public AdPresenter {
-public:
+  public:
     explicit RecordingPresenter(std::shared_ptr<PresenterLog> log) : log_(std::move(log)) {}
     void ShowPanel(const AdPanel& panel) override {
         log_->calls.push_back("show_panel:" + std::string(ToString(panel.format)) + ":" +
@@ -42,13 +42,13 @@ public:
         log_->calls.push_back("hide_banner:" + adUnitId);
     }
 
-private:
+  private:
     std::shared_ptr<PresenterLog> log_;
 };
 
 // A folder of its own for one test, removed afterwards.
 class TempDir {
-public:
+  public:
     TempDir() {
         static std::atomic<int> counter{0};
         path_ = std::filesystem::temp_directory_path() /
@@ -69,7 +69,7 @@ public:
     }
     std::string File(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -82,7 +82,7 @@ inline const std::string kSdkKey = "secret-sdk-key-for-tests-0123456789";
 inline constexpr double kFrame = 0.125;
 
 class AdSdkFixture : public ::testing::Test {
-public:
+  public:
     AdSdkFixture() {
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& event) {
             if (event["type"] == "ad") {
@@ -148,7 +148,7 @@ public:
     std::vector<engine::TraceFields> logEvents;
     std::shared_ptr<PresenterLog> presenter;
 
-private:
+  private:
     int listener_ = 0;
     std::unique_ptr<engine::Engine> engine_;
 };

@@ -23,7 +23,7 @@ nlohmann::json GoodConfig() {
 }
 
 class AppAdConfigTest : public ::testing::Test {
-public:
+  public:
     AppAdConfigTest() {
         listener_ = engine::Trace::AddListener(
             [this](const engine::TraceFields& event) { trace.push_back(event.dump()); });
@@ -37,7 +37,7 @@ public:
     TempDir dir;
     std::vector<std::string> trace;
 
-private:
+  private:
     int listener_ = 0;
 };
 

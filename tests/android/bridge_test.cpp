@@ -16,7 +16,7 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 
 class BridgeTest : public ::testing::Test {
-public:
+  public:
     BridgeTest() {
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& event) {
             if (event["type"] == "vibrate") {
@@ -31,12 +31,13 @@ public:
     engine::Engine engine;
     std::vector<engine::TraceFields> vibrateEvents;
 
-private:
+  private:
     int listener_ = 0;
 };
 
 TEST_F(BridgeTest, VibrationThroughTheActivitysVibratorServiceIsRecorded) {
-    ObjectRef activity = ClassRef("com.vantle.app.GameActivity").GetStatic<ObjectRef>("currentActivity");
+    ObjectRef activity =
+        ClassRef("com.vantle.app.GameActivity").GetStatic<ObjectRef>("currentActivity");
     ASSERT_TRUE(activity);
     EXPECT_EQ(activity.className(), "com.vantle.app.GameActivity");
     auto service = ClassRef("android.content.Context").GetStatic<std::string>("VIBRATOR_SERVICE");
@@ -85,26 +86,39 @@ TEST_F(BridgeTest, UnknownNamesAndWrongCallsRaiseTypedErrorsNamingThem) {
             ADD_FAILURE() << "wrong error type: " << error.what();
         }
     };
-    expectError("unknown class", [] { ClassRef("com.vantle.app.MissingClass"); },
-                "com.vantle.app.MissingClass", ClassNotFoundError(""));
-    expectError("unknown field", [] { ClassRef(kContextClass).GetStaticField("AUDIO_SERVICE"); },
-                "android.content.Context.AUDIO_SERVICE", NoSuchFieldError(""));
-    expectError("unknown method", [&] { activity.Call("finish"); },
-                "com.vantle.app.GameActivity.finish()", NoSuchMethodError(""));
-    expectError("wrong argument types", [&] { vibrator.Call("vibrate", 0, -1); },
-                "android.os.Vibrator.vibrate(int, int)", NoSuchMethodError(""));
-    expectError("unknown static method", [] { ClassRef(kContextClass).CallStatic("getInstance"); },
-                "android.content.Context.getInstance()", NoSuchMethodError(""));
-    expectError("field read as the wrong type",
-                [] { ClassRef(kContextClass).GetStatic<std::int32_t>("VIBRATOR_SERVICE"); },
-                "VIBRATOR_SERVICE", ClassCastError(""));
-    expectError("call on null", [] { ObjectRef().Call("vibrate", 15L); }, "vibrate",
-                NullObjectError(""));
-    expectError("repeat index past the pattern",
-                [&] { vibrator.Call("vibrate", LongArray{0, 15}, 2); }, "repeat index 2",
-                IllegalArgumentError(""));
-    expectError("negative step", [&] { vibrator.Call("vibrate", LongArray{0, -15}, -1); }, "-15",
-                IllegalArgumentError(""));
+    expectError(
+        "unknown class", [] { ClassRef("com.vantle.app.MissingClass"); },
+        "com.vantle.app.MissingClass", ClassNotFoundError(""));
+    expectError(
+        "unknown field", [] { ClassRef(kContextClass).GetStaticField("AUDIO_SERVICE"); },
+        "android.content.Context.AUDIO_SERVICE", NoSuchFieldError(""));
+    expectError(
+        "unknown method", [&] { activity.Call("finish"); }, "com.vantle.app.GameActivity.finish()",
+        NoSuchMethodError(""));
+    expectError(
+        "wrong argument types", [&] { vibrator.Call("vibrate", 0, -1); },
+        "android.os.Vibrator.vibrate(int, int)", NoSuchMethodError(""));
+    expectError(
+        "unknown static method", [] { ClassRef(kContextClass).CallStatic("getInstance"); },
+        "android.content.Context.getInstance()", NoSuchMethodError(""));
+    expectError(
+        "field read as the wrong type",
+        [] { ClassRef(kContextClass).GetStatic<std::int32_t>("VIBRATOR_SERVICE"); },
+        "VIBRATOR_SERVICE", ClassCastError(""));
+    expectError(
+        "call on null", [] { ObjectRef().Call("vibrate", 15L); }, "vibrate", NullObjectError(""));
+    expectError(
+        "repeat index past the pattern",
+        [&] {
+            vibrator.Call("vibrate", LongArray{0, 15}, 2);
+        },
+        "repeat index 2", IllegalArgumentError(""));
+    expectError(
+        "negative step",
+        [&] {
+            vibrator.Call("vibrate", LongArray{0, -15}, -1);
+        },
+        "-15", IllegalArgumentError(""));
     EXPECT_TRUE(runtime().vibrations().empty()) << "refused calls record nothing";
 }
 

@@ -35,7 +35,7 @@ std::string ReadText(const std::string& path) {
 }
 
 class AttributionTest : public ::testing::Test {
-public:
+  public:
     AttributionTest()
         : dir_(std::filesystem::temp_directory_path() /
                ("vantle_attribution_" + std::to_string(::getpid()) + "_" +
@@ -67,10 +67,10 @@ public:
     std::vector<engine::TraceFields> tracked;
     std::vector<std::string> logs;
 
-protected:
+  protected:
     std::filesystem::path dir_;
 
-private:
+  private:
     std::unique_ptr<engine::Engine> engine_;
     int listener_ = 0;
 };
@@ -88,9 +88,10 @@ TEST_F(AttributionTest, TrackedRecordsAreQueuedOneLineEachAndTraced) {
     EXPECT_EQ(queue.records[1], Record(0.002, ""));
     std::string text = ReadText(QueuePath());
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 2);
-    EXPECT_EQ(text.substr(0, text.find('\n')),
-              R"({"source":"local_ads_mediation","revenue":0.015,"currency":"USD",)"
-              R"("network":"Local Test Network","ad_unit":"3333cccc4444dddd","placement":"win_bonus"})");
+    EXPECT_EQ(
+        text.substr(0, text.find('\n')),
+        R"({"source":"local_ads_mediation","revenue":0.015,"currency":"USD",)"
+        R"("network":"Local Test Network","ad_unit":"3333cccc4444dddd","placement":"win_bonus"})");
 
     ASSERT_EQ(tracked.size(), 2u);
     EXPECT_EQ(tracked[0]["revenue"], 0.015);
