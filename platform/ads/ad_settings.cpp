@@ -1,0 +1,154 @@
+#include "ads/ad_settings.h"
+
+#include "engine/core/log.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <optional>
+#include <variant>
+
+namespace ads {
+namespace {
+
+using Field = std::variant<double AdSettings::*, bool AdSettings::*>;
+
+struct NamedField {
+    std::string_view name;
+    Field field;
+};
+
+constexpr NamedField kFields[] = {
+    {"init_delay", &AdSettings::initDelay},
+    {"load_latency", &AdSettings::loadLatency},
+    {"fill", &AdSettings::fill},
+    {"display_fail", &AdSettings::displayFail},
+    {"reward", &AdSettings::reward},
+    {"reward_time", &AdSettings::rewardTime},
+    {"revenue", &AdSettings::revenue},
+    {"auto_close", &AdSettings::autoClose},
+};
+
+const NamedField* FindField(std::string_view name) {
+    for (const NamedField& f : kFields) {
+        if (f.name == name) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+std::string KnownNames() {
+    std::string names;
+    for (const NamedField& f : kFields) {
+        names += names.empty() ? "" : ", ";
+        names += f.name;
+    }
+    return names;
+}
+
+std::optional<bool> ParseBool(std::string_view text) {
+    if (text == "on" || text == "true" || text == "1") {
+        return true;
+    }
+    if (text == "off" || text == "false" || text == "0") {
+        return false;
+    }
+    return std::nullopt;
+}
+
+std::optional<double> ParseAmount(std::string_view text) {
+    double value = 0.0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool ValidAmount(double value) {
+    return std::isfinite(value) && value >= 0.0;
+}
+
+}  // namespace
+
+void ApplyAdSetting(AdSettings& settings, std::string_view assignment) {
+    std::size_t eq = assignment.find('=');
+    if (eq == std::string_view::npos) {
+        throw AdSettingsError(fmt::format("ad setting '{}' is not of the form key=value (keys: {})",
+                                          assignment, KnownNames()));
+    }
+    std::string_view key = assignment.substr(0, eq);
+    std::string_view text = assignment.substr(eq + 1);
+    const NamedField* named = FindField(key);
+    if (named == nullptr) {
+        throw AdSettingsError(fmt::format("unknown ad setting '{}' (keys: {})", key, KnownNames()));
+    }
+    if (auto* flag = std::get_if<bool AdSettings::*>(&named->field)) {
+        std::optional<bool> value = ParseBool(text);
+        if (!value) {
+            throw AdSettingsError(
+                fmt::format("ad setting '{}' takes on or off, not '{}'", key, text));
+        }
+        settings.*(*flag) = *value;
+        return;
+    }
+    std::optional<double> value = ParseAmount(text);
+    if (!value || !ValidAmount(*value)) {
+        throw AdSettingsError(
+            fmt::format("ad setting '{}' takes a number >= 0, not '{}'", key, text));
+    }
+    settings.*std::get<double AdSettings::*>(named->field) = *value;
+}
+
+void ApplyAdSettings(AdSettings& settings, const std::vector<std::string>& assignments) {
+    for (const std::string& assignment : assignments) {
+        ApplyAdSetting(settings, assignment);
+    }
+}
+
+AdSettings LoadAdSettings(const std::string& path) {
+    AdSettings settings;
+    std::ifstream in(path);
+    if (!in) {
+        engine::Log::Error(
+            fmt::format("ad settings '{}': cannot open the file; using defaults", path));
+        return settings;
+    }
+    nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    if (root.is_discarded() || !root.is_object()) {
+        engine::Log::Error(
+            fmt::format("ad settings '{}': not a JSON object; using defaults", path));
+        return settings;
+    }
+    for (const auto& [key, value] : root.items()) {
+        const NamedField* named = FindField(key);
+        if (named == nullptr) {
+            engine::Log::Warning(
+                fmt::format("ad settings '{}': unknown member '{}' ignored", path, key));
+            continue;
+        }
+        if (auto* flag = std::get_if<bool AdSettings::*>(&named->field)) {
+            if (!value.is_boolean()) {
+                engine::Log::Error(
+                    fmt::format("ad settings '{}': '{}' must be true or false; keeping the default",
+                                path, key));
+                continue;
+            }
+            settings.*(*flag) = value.get<bool>();
+            continue;
+        }
+        if (!value.is_number() || !ValidAmount(value.get<double>())) {
+            engine::Log::Error(fmt::format(
+                "ad settings '{}': '{}' must be a number >= 0; keeping the default", path, key));
+            continue;
+        }
+        settings.*std::get<double AdSettings::*>(named->field) = value.get<double>();
+    }
+    return settings;
+}
+
+}  // namespace ads
