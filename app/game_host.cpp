@@ -2,6 +2,8 @@
 
 #include "app/builtin_commands.h"
 #include "app/scenario_script.h"
+#include "ads/ad_sdk.h"
+#include "ads/ad_settings.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/url_opener.h"
 #include "engine/core/camera.h"
@@ -30,6 +32,30 @@ std::string DefaultDataDir() {
         return std::string(home) + "/.local/share/vantle";
     }
     return "vantle-data";
+}
+
+std::string AppDataDir() {
+    if (const char* dir = std::getenv("VANTLE_DATA"); dir != nullptr && *dir != '\0') {
+        return dir;
+    }
+    return VANTLE_DEFAULT_APP_DATA;
+}
+
+// The test-ad SDK's behaviour: the shipped settings file, then the command line's overrides.
+bool ConfigureAdSdk(const Options& options) {
+    auto path = std::filesystem::path(engine::Application::dataPath()) / "config" / "ad_sdk.json";
+    ads::AdSettings settings;
+    if (std::filesystem::exists(path)) {
+        settings = ads::LoadAdSettings(path.string());
+    }
+    try {
+        ads::ApplyAdSettings(settings, options.adSettings);
+    } catch (const ads::AdSettingsError& e) {
+        fmt::print(stderr, "error: --ad: {}\n", e.what());
+        return false;
+    }
+    ads::AdSdk::Get().settings() = settings;
+    return true;
 }
 
 std::string StreamingAssetsDir() {
@@ -111,6 +137,7 @@ int RunWindowed(engine::Engine& engine, engine::SdlWindow& window, Loop& loop) {
 
 int RunGame(const Options& options) {
     RegisterBuiltinCommands();
+    ads::RegisterAdScenarioCommands();
     std::optional<ScenarioScript> script;
     if (!options.script.empty()) {
         try {
@@ -134,6 +161,7 @@ int RunGame(const Options& options) {
     env.screenHeight = options.screenHeight;
     env.persistentDataPath = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
     env.streamingAssetsPath = StreamingAssetsDir();
+    env.dataPath = AppDataDir();
     std::error_code ec;
     std::filesystem::create_directories(env.persistentDataPath, ec);
     if (ec) {
@@ -161,6 +189,9 @@ int RunGame(const Options& options) {
         std::uint32_t seed = options.seed.value_or(
             options.headless ? 0u : static_cast<std::uint32_t>(SDL_GetTicks64() ^ 0x5eedu));
         engine::Random::InitState(seed);
+        if (!ConfigureAdSdk(options)) {
+            return 2;
+        }
         RegisterScenes();
         engine::SceneManager::LoadScene(kStartScene);
 

@@ -33,6 +33,8 @@ std::optional<Options> ParseOptions(int argc, char** argv, int& exitCode) {
         ->check(CLI::PositiveNumber);
     app.add_option("--seed", options.seed, "Seed of the random numbers");
     app.add_option("--data-dir", options.dataDir, "Folder of the saved data");
+    app.add_option("--ad", options.adSettings,
+                   "Test-ad SDK setting, KEY=VALUE (fill, reward, reward_time, ...); repeatable");
     app.add_option("--screen", screen, "Screen size in pixels, WIDTHxHEIGHT (default 540x960)");
     try {
         app.parse(argc, argv);

@@ -25,6 +25,8 @@ class Application {
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static const std::string& persistentDataPath();
+    // The app's own installed data (scenes, configuration files); read-only.
+    static const std::string& dataPath();
     static const std::string& streamingAssetsPath();
     static bool isFocused();
     static bool isHeadless();
@@ -40,6 +42,7 @@ struct AppEnvironment {
     bool headless = true;
     int targetFrameRate = -1;
     std::string persistentDataPath = ".";
+    std::string dataPath = "data";
     std::string streamingAssetsPath = "StreamingAssets";
     // How a web address is opened; headless hosts record instead of opening.
     std::function<void(const std::string& url)> openUrl;

@@ -64,7 +64,12 @@ void Trace::Emit(std::string_view type, TraceFields fields) {
     event["type"] = type;
     if (fields.is_object()) {
         for (auto& [key, value] : fields.items()) {
-            event[key] = std::move(value);
+            // The common members belong to the trace; an event field cannot replace them.
+            if (key == "frame" || key == "time" || key == "unscaled" || key == "type") {
+                event["field_" + key] = std::move(value);
+            } else {
+                event[key] = std::move(value);
+            }
         }
     }
     if (s.file != nullptr) {

@@ -32,7 +32,8 @@ class Trace {
     static void Flush();
     static bool IsOpen();
 
-    // Writes one event; `fields` must be a JSON object or null.
+    // Writes one event; `fields` must be a JSON object or null. A field named like one of the
+    // common members (frame, time, unscaled, type) is written as "field_<name>".
     static void Emit(std::string_view type, TraceFields fields = nullptr);
 
     // Listeners see every event, whether a file is open or not (tests use this). The returned id
