@@ -23,7 +23,9 @@ DelayRunner::~DelayRunner() {
     }
 }
 
-DelayRunner& DelayRunner::Current() { return engine::Engine::Current().Service<DelayRunner>(); }
+DelayRunner& DelayRunner::Current() {
+    return engine::Engine::Current().Service<DelayRunner>();
+}
 
 std::uint64_t DelayRunner::Add(double seconds, std::coroutine_handle<> frame,
                                detail::PromiseBase& promise) {

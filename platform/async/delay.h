@@ -18,7 +18,7 @@ namespace async {
 // The engine service that keeps the waiting tasks. Made on the first wait; when the engine ends,
 // the tasks still waiting are destroyed without resuming.
 class DelayRunner final : public engine::EngineService {
-public:
+  public:
     explicit DelayRunner(engine::Engine& engine);
     ~DelayRunner() override;
     DelayRunner(const DelayRunner&) = delete;
@@ -30,7 +30,7 @@ public:
     void Cancel(std::uint64_t id);
     std::size_t waitingCount() const { return waiting_.size(); }
 
-private:
+  private:
     struct Waiter {
         std::uint64_t id = 0;
         double due = 0.0;
@@ -47,7 +47,7 @@ private:
 };
 
 class Delay {
-public:
+  public:
     // ArgumentOutOfRangeException "milliseconds" when negative.
     explicit Delay(int milliseconds);
     ~Delay();
@@ -64,7 +64,7 @@ public:
     }
     void await_resume() noexcept { id_ = 0; }
 
-private:
+  private:
     void Register(std::coroutine_handle<> frame, detail::PromiseBase& promise);
 
     int milliseconds_;

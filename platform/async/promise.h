@@ -13,7 +13,7 @@ namespace async::detail {
 class TaskBase;
 
 class PromiseBase {
-public:
+  public:
     PromiseBase() = default;
     // A member coroutine of an engine object, or a coroutine whose first parameter is one, is
     // owned by that object.
@@ -39,7 +39,7 @@ public:
     void SetOwner(engine::ObjectId owner) { owner_ = owner; }
     bool done() const { return done_; }
 
-protected:
+  protected:
     friend class TaskBase;
     template <class T>
     friend class TaskAwaiter;
@@ -76,7 +76,7 @@ struct FinalAwaiter {
 // The movable handle part of Task<T>: it holds the frame while it lives. Dropping a handle of a
 // running task lets the task run on by itself; it frees itself when it ends.
 class TaskBase {
-public:
+  public:
     TaskBase(TaskBase&& other) noexcept;
     TaskBase& operator=(TaskBase&& other) noexcept;
     TaskBase(const TaskBase&) = delete;
@@ -89,7 +89,7 @@ public:
     // The task is ended at its next resumption once `owner` is destroyed.
     void SetOwner(const engine::Object& owner);
 
-protected:
+  protected:
     friend class PromiseBase;
     TaskBase() = default;
     TaskBase(std::coroutine_handle<> frame, PromiseBase& promise);

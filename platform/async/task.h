@@ -38,7 +38,7 @@ namespace detail {
 
 template <class T>
 class Promise : public PromiseBase {
-public:
+  public:
     using PromiseBase::PromiseBase;
     Task<T> get_return_object();
     std::suspend_never initial_suspend() const noexcept { return {}; }
@@ -52,13 +52,13 @@ public:
         return std::move(*value_);
     }
 
-private:
+  private:
     std::optional<T> value_;
 };
 
 template <>
 class Promise<void> : public PromiseBase {
-public:
+  public:
     using PromiseBase::PromiseBase;
     Task<void> get_return_object();
     std::suspend_never initial_suspend() const noexcept { return {}; }
@@ -71,7 +71,7 @@ public:
 // destroys the awaited one too.
 template <class T>
 class TaskAwaiter {
-public:
+  public:
     explicit TaskAwaiter(Task<T>&& task) : task_(std::move(task)) {}
 
     bool await_ready() const {
@@ -92,7 +92,7 @@ public:
     }
     T await_resume() { return task_.promise().TakeResult(); }
 
-private:
+  private:
     Task<T> task_;
 };
 
@@ -100,13 +100,15 @@ private:
 
 template <class T>
 class Task : public detail::TaskBase {
-public:
+  public:
     using promise_type = detail::Promise<T>;
 
     Task() = default;
-    detail::TaskAwaiter<T> operator co_await() && { return detail::TaskAwaiter<T>(std::move(*this)); }
+    detail::TaskAwaiter<T> operator co_await() && {
+        return detail::TaskAwaiter<T>(std::move(*this));
+    }
 
-private:
+  private:
     friend class detail::Promise<T>;
     friend class detail::TaskAwaiter<T>;
     explicit Task(std::coroutine_handle<promise_type> frame) : TaskBase(frame, frame.promise()) {}

@@ -12,16 +12,17 @@ Affine2D Affine2D::FromPose(engine::Vec2 position, float rotationDegrees, engine
 }
 
 Affine2D Affine2D::Then(const Affine2D& inner) const {
-    return {a * inner.a + c * inner.b,
-            b * inner.a + d * inner.b,
-            a * inner.c + c * inner.d,
-            b * inner.c + d * inner.d,
-            a * inner.tx + c * inner.ty + tx,
-            b * inner.tx + d * inner.ty + ty};
+    return {a * inner.a + c * inner.b,        b * inner.a + d * inner.b,
+            a * inner.c + c * inner.d,        b * inner.c + d * inner.d,
+            a * inner.tx + c * inner.ty + tx, b * inner.tx + d * inner.ty + ty};
 }
 
-float Affine2D::rotationDegrees() const { return std::atan2(b, a) * engine::mathf::kRad2Deg; }
+float Affine2D::rotationDegrees() const {
+    return std::atan2(b, a) * engine::mathf::kRad2Deg;
+}
 
-engine::Vec2 Affine2D::scale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
+engine::Vec2 Affine2D::scale() const {
+    return {std::hypot(a, b), std::hypot(c, d)};
+}
 
 }  // namespace skeleton

@@ -14,7 +14,9 @@ struct Affine2D {
     // Translate, then rotate (degrees), then scale: the pose of a bone relative to its parent.
     static Affine2D FromPose(engine::Vec2 position, float rotationDegrees, engine::Vec2 scale);
 
-    engine::Vec2 Apply(engine::Vec2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
+    engine::Vec2 Apply(engine::Vec2 p) const {
+        return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty};
+    }
     // `inner` seen from this pose's parent space: this * inner.
     Affine2D Then(const Affine2D& inner) const;
 

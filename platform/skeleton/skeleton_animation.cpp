@@ -36,7 +36,8 @@ bool SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
     const AnimationData* next = data_ != nullptr ? data_->FindAnimation(name) : nullptr;
     if (next == nullptr) {
         engine::Log::Warning(fmt::format(
-            "SkeletonAnimation on '{}': {} has no animation '{}'; keeping '{}'", gameObject().name(),
+            "SkeletonAnimation on '{}': {} has no animation '{}'; keeping '{}'",
+            gameObject().name(),
             data_ != nullptr ? fmt::format("skeleton '{}'", data_->source()) : "no skeleton set",
             name, animationName_));
         return false;

@@ -33,7 +33,7 @@ struct AttachmentPose {
 };
 
 class SkeletonAnimation : public engine::MonoBehaviour {
-public:
+  public:
     // Shows `data` in its rest pose, then plays the current animation name if it has one.
     void SetSkeleton(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& skeleton() const { return data_; }
@@ -55,10 +55,10 @@ public:
     // "animationName" and "loop", as set in a prefab.
     void VisitFields(engine::FieldVisitor& visitor) override;
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     void Evaluate();
     Affine2D ObjectToWorld() const;
 

@@ -5,7 +5,8 @@
 //   {
 //     "bones": [                          parents come before their children
 //       {"name": "root"},
-//       {"name": "body", "parent": "root", "x": 0, "y": 0.5, "rotation": 0, "scaleX": 1, "scaleY": 1}
+//       {"name": "body", "parent": "root", "x": 0, "y": 0.5,
+//        "rotation": 0, "scaleX": 1, "scaleY": 1}
 //     ],
 //     "attachments": [                    drawn in this order, the first at the back
 //       {"name": "torso", "bone": "body", "sprite": "role_body",
@@ -81,7 +82,7 @@ struct AnimationData {
 };
 
 class SkeletonData {
-public:
+  public:
     // nullptr with the reason in `error` (naming the source and the field) when the text is not
     // a valid skeleton.
     static std::shared_ptr<const SkeletonData> Parse(std::string_view json,
@@ -100,7 +101,7 @@ public:
     // Each bone's pose in skeleton space at `time` seconds into `animation` (none: rest pose).
     void Pose(const AnimationData* animation, float time, std::vector<Affine2D>& out) const;
 
-private:
+  private:
     friend class SkeletonParser;
     std::string source_;
     std::vector<BoneData> bones_;

@@ -20,7 +20,7 @@ struct FieldError : std::runtime_error {
 }  // namespace
 
 class SkeletonParser {
-public:
+  public:
     explicit SkeletonParser(SkeletonData& data) : data_(data) {}
 
     void Read(const Json& root) {
@@ -34,9 +34,10 @@ public:
         }
     }
 
-private:
+  private:
     [[noreturn]] static void Fail(const std::string& path, std::string_view problem) {
-        throw FieldError(path.empty() ? std::string(problem) : fmt::format("{}: {}", path, problem));
+        throw FieldError(path.empty() ? std::string(problem)
+                                      : fmt::format("{}: {}", path, problem));
     }
     static void Expect(bool ok, const std::string& path, std::string_view problem) {
         if (!ok) {
@@ -48,7 +49,8 @@ private:
         Expect(it != object.end(), path, "is missing");
         return *it;
     }
-    static float Number(const Json& object, const char* key, const std::string& at, float fallback) {
+    static float Number(const Json& object, const char* key, const std::string& at,
+                        float fallback) {
         auto it = object.find(key);
         if (it == object.end()) {
             return fallback;
@@ -153,7 +155,8 @@ private:
                 float fallback = channel == "scale" ? 1.0f : 0.0f;
                 auto& out = channel == "scale" ? timeline.scale : timeline.translate;
                 ReadKeys(keys, path, lastKey, [&](const Json& k, const std::string& kat, float t) {
-                    out.push_back({t, {Number(k, "x", kat, fallback), Number(k, "y", kat, fallback)}});
+                    out.push_back(
+                        {t, {Number(k, "x", kat, fallback), Number(k, "y", kat, fallback)}});
                 });
             } else {
                 Fail(path, "unknown channel (expected rotate, translate or scale)");
@@ -192,8 +195,8 @@ std::shared_ptr<const SkeletonData> SkeletonData::Parse(std::string_view json,
         SkeletonParser(*data).Read(root);
     } catch (const Json::parse_error& e) {
         if (error != nullptr) {
-            *error = fmt::format("skeleton file '{}': not valid JSON (at byte {})", sourceName,
-                                 e.byte);
+            *error =
+                fmt::format("skeleton file '{}': not valid JSON (at byte {})", sourceName, e.byte);
         }
         return nullptr;
     } catch (const std::exception& e) {

@@ -24,7 +24,8 @@ void Curve::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void Curve::Normalise() {
-    std::erase_if(keys_, [](const Key& k) { return !std::isfinite(k.time) || !std::isfinite(k.value); });
+    std::erase_if(keys_,
+                  [](const Key& k) { return !std::isfinite(k.time) || !std::isfinite(k.value); });
     if (keys_.empty()) {
         keys_ = {{0.0f, 0.0f}, {1.0f, 1.0f}};
     }

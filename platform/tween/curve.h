@@ -13,7 +13,7 @@
 namespace tween {
 
 class Curve {
-public:
+  public:
     struct Key {
         float time = 0.0f;
         float value = 0.0f;
@@ -34,7 +34,7 @@ public:
     // "interpolation".
     void VisitFields(engine::FieldVisitor& visitor);
 
-private:
+  private:
     void Normalise();
     float Slope(std::size_t i) const;
 

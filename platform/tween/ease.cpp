@@ -10,7 +10,9 @@ namespace {
 constexpr float kHalfPi = std::numbers::pi_v<float> * 0.5f;
 constexpr float kPi = std::numbers::pi_v<float>;
 
-float Cube(float x) { return x * x * x; }
+float Cube(float x) {
+    return x * x * x;
+}
 
 float Expo(Ease ease, float t) {
     switch (ease) {

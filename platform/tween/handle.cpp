@@ -24,7 +24,9 @@ void RefuseInsideSequence(const detail::Node& node, const char* what) {
 
 }  // namespace
 
-bool TweenHandle::IsActive() const { return Lookup(id_) != nullptr; }
+bool TweenHandle::IsActive() const {
+    return Lookup(id_) != nullptr;
+}
 
 bool TweenHandle::IsPlaying() const {
     const detail::Node* node = Lookup(id_);

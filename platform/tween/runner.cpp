@@ -29,9 +29,13 @@ TweenRunner::TweenRunner(engine::Engine& engine) : engine_(engine), serial_(Next
     });
 }
 
-TweenRunner::~TweenRunner() { engine_.RemoveStageHook(hook_); }
+TweenRunner::~TweenRunner() {
+    engine_.RemoveStageHook(hook_);
+}
 
-TweenRunner& TweenRunner::Current() { return engine::Engine::Current().Service<TweenRunner>(); }
+TweenRunner& TweenRunner::Current() {
+    return engine::Engine::Current().Service<TweenRunner>();
+}
 
 TweenRunner* TweenRunner::Find() {
     engine::Engine* engine = engine::Engine::CurrentOrNull();

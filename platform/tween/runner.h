@@ -14,7 +14,7 @@
 namespace tween {
 
 class TweenRunner final : public engine::EngineService {
-public:
+  public:
     explicit TweenRunner(engine::Engine& engine);
     ~TweenRunner() override;
     TweenRunner(const TweenRunner&) = delete;
@@ -38,7 +38,7 @@ public:
     void AddLink(detail::Node& node, engine::ObjectId link);
     void Place(detail::Node& sequence, double start, detail::Node& part);
 
-private:
+  private:
     struct Slot {
         std::uint32_t generation = 1;
         std::unique_ptr<detail::Node> node;
@@ -46,13 +46,13 @@ private:
     // Defers freeing nodes while a tween is being advanced, so that a callback may kill anything,
     // its own tween included.
     class BusyScope {
-    public:
+      public:
         explicit BusyScope(TweenRunner& runner) : runner_(runner) { ++runner_.busy_; }
         ~BusyScope();
         BusyScope(const BusyScope&) = delete;
         BusyScope& operator=(const BusyScope&) = delete;
 
-    private:
+      private:
         TweenRunner& runner_;
     };
 

@@ -54,8 +54,9 @@ void CheckSeconds(float seconds) {
 
 void TweenRunner::Place(detail::Node& sequence, double start, detail::Node& part) {
     if (part.loops < 0) {
-        engine::Log::Warning("An endless loop inside a sequence plays once; loop the sequence "
-                             "instead.");
+        engine::Log::Warning(
+            "An endless loop inside a sequence plays once; loop the sequence "
+            "instead.");
         part.loops = 1;
     }
     part.parent = sequence.self;

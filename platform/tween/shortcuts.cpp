@@ -9,12 +9,20 @@
 namespace tween {
 namespace {
 
-enum class Channel { Position, LocalPosition, Position2D, LocalPosition2D, Scale, RotationZ, LocalRotationZ };
+enum class Channel {
+    Position,
+    LocalPosition,
+    Position2D,
+    LocalPosition2D,
+    Scale,
+    RotationZ,
+    LocalRotationZ
+};
 
 // A transform value. Kept apart from the getter/setter form because it is the common case and
 // runs without the indirect calls.
 class TransformProperty final : public detail::Property {
-public:
+  public:
     TransformProperty(engine::Transform& target, Channel channel, engine::Vec3 end)
         : target_(target), channel_(channel), to_(end) {}
 
@@ -35,7 +43,7 @@ public:
         }
     }
 
-private:
+  private:
     engine::Vec3 Read(const engine::Transform& t) const {
         switch (channel_) {
             case Channel::Position:
@@ -82,8 +90,7 @@ private:
     engine::Vec3 to_;
 };
 
-Tween StartTransform(engine::Transform& target, Channel channel, engine::Vec3 end,
-                     float duration) {
+Tween StartTransform(engine::Transform& target, Channel channel, engine::Vec3 end, float duration) {
     detail::CheckDuration(duration);
     return detail::Start(std::make_unique<TransformProperty>(target, channel, end), duration,
                          &target);

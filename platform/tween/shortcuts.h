@@ -21,7 +21,7 @@ namespace tween {
 
 template <class T>
 concept TweenValue = std::same_as<T, float> || std::same_as<T, engine::Vec2> ||
-                     std::same_as<T, engine::Vec3> || std::same_as<T, engine::Color>;
+    std::same_as<T, engine::Vec3> || std::same_as<T, engine::Color>;
 
 // An object whose colour fades (sprites, images): `color()` and `SetColor(Color)`.
 template <class T>
@@ -46,9 +46,9 @@ Tween Start(std::unique_ptr<Property> property, float duration, const engine::Ob
 template <TweenValue T>
 Tween To(std::function<T()> getter, std::function<void(T)> setter, T end, float duration) {
     detail::CheckDuration(duration);
-    return detail::Start(std::make_unique<detail::ValueProperty<T>>(std::move(getter),
-                                                                   std::move(setter), end),
-                         duration, nullptr);
+    return detail::Start(
+        std::make_unique<detail::ValueProperty<T>>(std::move(getter), std::move(setter), end),
+        duration, nullptr);
 }
 
 // Position, world or local; the 2-D forms keep the z the object has when the tween starts.
@@ -66,8 +66,7 @@ Tween RotateLocalZ(engine::Transform& target, float end, float duration);
 
 // The alpha of the target's colour, or its own alpha; the other colour channels are left alone.
 template <class T>
-    requires HasColor<T> || HasAlpha<T>
-Tween Fade(T& target, float endAlpha, float duration) {
+requires HasColor<T> || HasAlpha<T> Tween Fade(T& target, float endAlpha, float duration) {
     engine::Ref<T> ref(target);
     std::function<float()> getter;
     std::function<void(float)> setter;
@@ -89,8 +88,8 @@ Tween Fade(T& target, float endAlpha, float duration) {
         };
     }
     detail::CheckDuration(duration);
-    return detail::Start(std::make_unique<detail::ValueProperty<float>>(std::move(getter),
-                                                                       std::move(setter), endAlpha),
+    return detail::Start(std::make_unique<detail::ValueProperty<float>>(
+                             std::move(getter), std::move(setter), endAlpha),
                          duration, &target);
 }
 

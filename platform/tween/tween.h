@@ -34,7 +34,7 @@ struct TweenId {
 
 // What every handle can do; the setters are in Controls so that they chain with the handle type.
 class TweenHandle {
-public:
+  public:
     TweenId id() const { return id_; }
     // Not yet completed nor killed.
     bool IsActive() const;
@@ -50,7 +50,7 @@ public:
     // Back to the start values and the start of the delay, then playing.
     void Restart();
 
-protected:
+  protected:
     TweenHandle() = default;
     explicit TweenHandle(TweenId id) : id_(id) {}
 
@@ -67,7 +67,7 @@ protected:
 
 template <class Self>
 class Controls : public TweenHandle {
-public:
+  public:
     // The ease of a value tween. A sequence runs its timeline linearly: each part keeps its own
     // ease (setting one on a sequence is refused).
     Self SetEase(Ease ease, float overshoot = kDefaultOvershoot) {
@@ -107,15 +107,15 @@ public:
         return self();
     }
 
-protected:
+  protected:
     using TweenHandle::TweenHandle;
 
-private:
+  private:
     Self self() const { return static_cast<const Self&>(*this); }
 };
 
 class Tween final : public Controls<Tween> {
-public:
+  public:
     Tween() = default;  // a dead handle
     explicit Tween(TweenId id) : Controls(id) {}
 };
@@ -123,7 +123,7 @@ public:
 // A timeline of tweens and callbacks. Parts are placed while the sequence is built, before its
 // first frame; a part must be a fresh tween (not yet advanced and in no other sequence).
 class Sequence final : public Controls<Sequence> {
-public:
+  public:
     Sequence() = default;  // a dead handle
     explicit Sequence(TweenId id) : Controls(id) {}
     operator Tween() const { return Tween(id_); }  // NOLINT: a sequence is a tween

@@ -10,7 +10,9 @@
 namespace tween::detail {
 
 // Unclamped, so that out-back overshoots; exactly `b` at 1.
-inline float LerpValue(float a, float b, float t) { return t == 1.0f ? b : a + (b - a) * t; }
+inline float LerpValue(float a, float b, float t) {
+    return t == 1.0f ? b : a + (b - a) * t;
+}
 inline engine::Vec2 LerpValue(engine::Vec2 a, engine::Vec2 b, float t) {
     return t == 1.0f ? b : a + (b - a) * t;
 }
@@ -23,14 +25,14 @@ inline engine::Color LerpValue(engine::Color a, engine::Color b, float t) {
 
 template <class T>
 class ValueProperty final : public Property {
-public:
+  public:
     ValueProperty(std::function<T()> getter, std::function<void(T)> setter, T end)
         : getter_(std::move(getter)), setter_(std::move(setter)), to_(end) {}
 
     void Capture() override { from_ = getter_(); }
     void Apply(float eased) override { setter_(LerpValue(from_, to_, eased)); }
 
-private:
+  private:
     std::function<T()> getter_;
     std::function<void(T)> setter_;
     T from_{};

@@ -1,5 +1,5 @@
-#include "async/delay.h"
 #include "async/task.h"
+#include "async/delay.h"
 
 #include "engine/core/engine.h"
 #include "engine/core/game_object.h"
@@ -16,7 +16,7 @@
 namespace {
 
 class AsyncTest : public ::testing::Test {
-protected:
+  protected:
     AsyncTest() {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& e) {
@@ -40,7 +40,7 @@ protected:
     engine::Engine& engine_ = *engineHolder_;
     std::vector<std::string> errors_;
 
-private:
+  private:
     int listener_ = 0;
 };
 
@@ -157,7 +157,7 @@ struct Counted {
 };
 
 class Sequencer : public engine::MonoBehaviour {
-public:
+  public:
     async::Task<void> Play(std::vector<std::string>& log, int& destroyed) {
         Counted local{&destroyed};
         log.push_back("started on " + gameObject().name());

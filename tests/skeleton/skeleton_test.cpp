@@ -33,7 +33,7 @@ constexpr const char* kRole = R"({
 })";
 
 class SkeletonTest : public ::testing::Test {
-protected:
+  protected:
     SkeletonTest() {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& e) {
@@ -58,14 +58,16 @@ protected:
             engine_.Frame(dt);
         }
     }
-    engine::Vec2 BonePosition(const char* bone) const { return anim_->BoneWorldPose(bone)->position(); }
+    engine::Vec2 BonePosition(const char* bone) const {
+        return anim_->BoneWorldPose(bone)->position();
+    }
 
     engine::Engine engine_;
     std::shared_ptr<const skeleton::SkeletonData> data_;
     skeleton::SkeletonAnimation* anim_ = nullptr;  // lives as long as the engine of this test
     std::vector<std::string> logs_;
 
-private:
+  private:
     int listener_ = 0;
 };
 
@@ -157,13 +159,15 @@ TEST(SkeletonDataTest, MalformedFilesAreRefusedNamingTheFileAndTheField) {
         {R"([1, 2])", "JSON object"},
         {R"({"attachments": []})", "bones: is missing"},
         {R"({"bones": []})", "bones: expected a list"},
-        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", "bones[0].parent: no bone named 'b'"},
+        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})",
+         "bones[0].parent: no bone named 'b'"},
         {R"({"bones": [{"name": "a"}, {"name": "a"}]})", "bones[1].name: a second bone"},
         {R"({"bones": [{"name": "a", "x": "1"}]})", "bones[0].x: expected a number"},
         {R"({"bones": [{"name": ""}]})", "bones[0].name: expected a non-empty text"},
         {R"({"bones": [{"name": "a"}], "attachments": [{"bone": "z", "sprite": "s"}]})",
          "attachments[0].bone: no bone named 'z'"},
-        {R"({"bones": [{"name": "a"}], "attachments": [{"bone": "a"}]})", "attachments[0].sprite: is missing"},
+        {R"({"bones": [{"name": "a"}], "attachments": [{"bone": "a"}]})",
+         "attachments[0].sprite: is missing"},
         {R"({"bones": [{"name": "a"}], "attachments": [{"bone": "a", "sprite": "s", "width": -1}]})",
          "attachments[0]: width and height"},
         {R"({"bones": [{"name": "a"}], "animations": {"Idle": {"bones": {"a": {"spin": []}}}}})",
@@ -176,7 +180,8 @@ TEST(SkeletonDataTest, MalformedFilesAreRefusedNamingTheFileAndTheField) {
          "animations.Idle.bones.a.rotate[0].time: is missing"},
         {R"({"bones": [{"name": "a"}], "animations": {"Idle": {"duration": -1}}})",
          "animations.Idle.duration: must not be negative"},
-        {R"({"bones": [{"name": "a", "rotation": 1e300}]})", "bones[0].rotation: expected a finite"},
+        {R"({"bones": [{"name": "a", "rotation": 1e300}]})",
+         "bones[0].rotation: expected a finite"},
     };
     for (const BadFile& c : cases) {
         SCOPED_TRACE(c.json);

@@ -1,5 +1,5 @@
-#include "tween/curve.h"
 #include "tween/ease.h"
+#include "tween/curve.h"
 
 #include <gtest/gtest.h>
 
@@ -15,13 +15,20 @@ struct EaseCase {
 
 TEST(EaseTest, EveryEaseStartsAtZeroEndsAtOneAndHasItsShape) {
     const EaseCase cases[] = {
-        {Ease::Linear, 0.5f},         {Ease::InQuad, 0.25f},
-        {Ease::OutQuad, 0.75f},       {Ease::InOutQuad, 0.5f},
-        {Ease::InCubic, 0.125f},      {Ease::OutCubic, 0.875f},
-        {Ease::InOutCubic, 0.5f},     {Ease::InSine, 1.0f - std::cos(0.25f * 3.14159265f)},
-        {Ease::OutSine, std::sin(0.25f * 3.14159265f)}, {Ease::InOutSine, 0.5f},
-        {Ease::InExpo, 0.03125f},     {Ease::OutExpo, 0.96875f},
-        {Ease::InOutExpo, 0.5f},      {Ease::OutBack, 1.0f + 2.70158f * -0.125f + 1.70158f * 0.25f},
+        {Ease::Linear, 0.5f},
+        {Ease::InQuad, 0.25f},
+        {Ease::OutQuad, 0.75f},
+        {Ease::InOutQuad, 0.5f},
+        {Ease::InCubic, 0.125f},
+        {Ease::OutCubic, 0.875f},
+        {Ease::InOutCubic, 0.5f},
+        {Ease::InSine, 1.0f - std::cos(0.25f * 3.14159265f)},
+        {Ease::OutSine, std::sin(0.25f * 3.14159265f)},
+        {Ease::InOutSine, 0.5f},
+        {Ease::InExpo, 0.03125f},
+        {Ease::OutExpo, 0.96875f},
+        {Ease::InOutExpo, 0.5f},
+        {Ease::OutBack, 1.0f + 2.70158f * -0.125f + 1.70158f * 0.25f},
     };
     for (const EaseCase& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.ease));
@@ -33,7 +40,9 @@ TEST(EaseTest, EveryEaseStartsAtZeroEndsAtOneAndHasItsShape) {
     }
 }
 
-TEST(EaseTest, DefaultIsOutQuad) { EXPECT_EQ(kDefaultEase, Ease::OutQuad); }
+TEST(EaseTest, DefaultIsOutQuad) {
+    EXPECT_EQ(kDefaultEase, Ease::OutQuad);
+}
 
 TEST(EaseTest, OutBackOvershootsByAboutTenPercentAndMoreWithALargerOvershoot) {
     float peak = 0.0f;

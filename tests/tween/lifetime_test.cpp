@@ -23,12 +23,11 @@ TEST_F(TweenTest, KillStopsWhereItStandsWithoutCompleting) {
 TEST_F(TweenTest, KillWithCompletionJumpsToTheEndAndCompletes) {
     engine::Transform& t = NewTransform();
     std::vector<std::string> events;
-    tween::Sequence seq =
-        tween::NewSequence()
-            .Append(tween::Scale(t, 2.0f, 1.0f))
-            .AppendCallback([&] { events.push_back("callback"); })
-            .Append(tween::Scale(t, 3.0f, 1.0f))
-            .OnComplete([&] { events.push_back("complete"); });
+    tween::Sequence seq = tween::NewSequence()
+                              .Append(tween::Scale(t, 2.0f, 1.0f))
+                              .AppendCallback([&] { events.push_back("callback"); })
+                              .Append(tween::Scale(t, 3.0f, 1.0f))
+                              .OnComplete([&] { events.push_back("complete"); });
     Run(2);
     seq.Kill(true);
     EXPECT_EQ(t.localScale().x, 3.0f);
@@ -120,7 +119,9 @@ TEST_F(TweenTest, CallbacksMayMakeAndKillTweensTheirOwnIncluded) {
         ++selfKilledCalls;
     });
     tween::Sequence seq = tween::NewSequence().AppendInterval(0.05f);
-    seq.AppendCallback([&] { seq.Kill(); }).AppendCallback([&] { ADD_FAILURE() << "ran after kill"; });
+    seq.AppendCallback([&] { seq.Kill(); }).AppendCallback([&] {
+        ADD_FAILURE() << "ran after kill";
+    });
     Run(2);
     EXPECT_EQ(selfKilledCalls, 1);
     EXPECT_FALSE(other.IsActive());

@@ -45,7 +45,8 @@ TEST_F(TweenTest, AppendedStepsChainFromEachOthersEndValues) {
     const int frames[] = {2, 1, 2, 1, 1, 2, 1, 1, 2, 1};  // 0.1 s, then t or 2t of 0.05 s
     tween::Sequence press = tween::NewSequence();
     for (std::size_t i = 0; i < 10; ++i) {
-        press.Append(tween::Scale(button, targets[i], i == 0 ? 0.1f : 0.05f * static_cast<float>(frames[i])));
+        press.Append(tween::Scale(button, targets[i],
+                                  i == 0 ? 0.1f : 0.05f * static_cast<float>(frames[i])));
     }
     for (std::size_t i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);

@@ -11,9 +11,9 @@ TEST_F(TweenTest, OutBackScaleOvershootsThenEndsExactlyOnTimeAndRunsItsCompletio
     engine::Transform& panel = NewTransform();
     panel.SetLocalScale({0, 0, 0});
     int completions = 0;
-    tween::Tween t = tween::Scale(panel, 1.0f, 0.25f)
-                         .SetEase(tween::Ease::OutBack)
-                         .OnComplete([&] { ++completions; });
+    tween::Tween t = tween::Scale(panel, 1.0f, 0.25f).SetEase(tween::Ease::OutBack).OnComplete([&] {
+        ++completions;
+    });
     float peak = 0.0f;
     for (int frame = 1; frame <= 4; ++frame) {
         Run(1);
@@ -75,9 +75,10 @@ TEST_F(TweenTest, FadeChangesOnlyTheAlpha) {
 
 TEST_F(TweenTest, DelayHoldsTheStartAndStartValuesAreReadWhenItEnds) {
     float value = 0.0f;
-    tween::Tween t = tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f)
-                         .SetEase(tween::Ease::Linear)
-                         .SetDelay(0.5f);
+    tween::Tween t =
+        tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 1.0f, 0.5f)
+            .SetEase(tween::Ease::Linear)
+            .SetDelay(0.5f);
     Run(5);
     EXPECT_EQ(value, 0.0f);
     value = 0.5f;  // moved by someone else while the delay runs
@@ -92,9 +93,10 @@ TEST_F(TweenTest, DelayHoldsTheStartAndStartValuesAreReadWhenItEnds) {
 
 TEST_F(TweenTest, EndlessLoopsRestartFromTheStartValuesEachLoop) {
     float value = 2.0f;
-    tween::Tween t = tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 4.0f, 1.0f)
-                         .SetEase(tween::Ease::Linear)
-                         .SetLoops(-1);
+    tween::Tween t =
+        tween::To<float>([&] { return value; }, [&](float v) { value = v; }, 4.0f, 1.0f)
+            .SetEase(tween::Ease::Linear)
+            .SetLoops(-1);
     Run(10);  // 0.5 s
     EXPECT_FLOAT_EQ(value, 3.0f);
     Run(10);  // 1.0 s: the loop restarts
@@ -145,7 +147,8 @@ TEST_F(TweenTest, DelayedCallsRunOnTheirOwnClockWhateverTheTimeScale) {
         SCOPED_TRACE(testing::Message() << "scale " << c.timeScale << " unscaled " << c.unscaled);
         engine::Time::SetTimeScale(c.timeScale);
         int calls = 0;
-        tween::Tween call = tween::DelayedCall(1.0f, [&] { ++calls; }, c.unscaled);
+        tween::Tween call = tween::DelayedCall(
+            1.0f, [&] { ++calls; }, c.unscaled);
         Run(19, 0.05);
         EXPECT_EQ(calls, 0);
         Run(1, 0.05);

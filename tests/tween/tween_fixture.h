@@ -18,16 +18,16 @@ namespace tween_test {
 
 // A component with a shared transparency, as interface groups have.
 class Group : public engine::Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a) { alpha_ = a; }
 
-private:
+  private:
     float alpha_ = 1.0f;
 };
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     TweenTest() {
         engine::Log::SetConsoleLevel(engine::LogLevel::Error);
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& e) {
@@ -61,7 +61,7 @@ protected:
     engine::Engine engine_;
     std::vector<std::string> logs_;
 
-private:
+  private:
     int listener_ = 0;
 };
 
