@@ -134,7 +134,14 @@ void TweenRunner::Update(double scaledDelta, double unscaledDelta) {
         if (!LinksAlive(*node)) {
             Free(*node);
         } else if (node->playing) {
-            Advance(*node, node->unscaled ? unscaledDelta : scaledDelta);
+            try {
+                Advance(*node, node->unscaled ? unscaledDelta : scaledDelta);
+            } catch (...) {
+                // A getter or setter that throws would throw every frame: report it once and
+                // end that tween; the others go on.
+                engine_.ReportException(nullptr, "tween", std::current_exception());
+                Free(*node);
+            }
         }
     }
     if (rootsDirty_) {

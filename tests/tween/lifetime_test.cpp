@@ -142,6 +142,18 @@ TEST_F(TweenTest, AThrowingCallbackIsLoggedAndTheOtherTweensGoOn) {
     EXPECT_NE(logs_[0].find("boom"), std::string::npos);
 }
 
+TEST_F(TweenTest, ATweenWhoseSetterThrowsIsLoggedOnceAndEnded) {
+    float v = 0.0f;
+    tween::Tween bad = tween::To<float>(
+        [] { return 0.0f; }, [](float) { throw std::runtime_error("no such image"); }, 1.0f, 1.0f);
+    tween::To<float>([&] { return v; }, [&](float x) { v = x; }, 1.0f, 0.1f);
+    Run(4);
+    EXPECT_FALSE(bad.IsActive());
+    EXPECT_EQ(v, 1.0f);
+    ASSERT_EQ(logs_.size(), 1u);
+    EXPECT_NE(logs_[0].find("no such image"), std::string::npos);
+}
+
 TEST_F(TweenTest, HandlesReadDeadOnceTheirSlotIsReused) {
     engine::Transform& t = NewTransform();
     tween::Tween first = tween::Scale(t, 2.0f, 0.05f);
