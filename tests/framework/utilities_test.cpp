@@ -120,3 +120,19 @@ TEST(LayerUtilityTest, SetsInactiveDescendantsToo) {
 }
 
 }  // namespace
+
+#include "android/desktop_runtime.h"
+#include "framework/android_vibration.h"
+
+namespace {
+
+TEST(AndroidVibrationTest, OneFifteenMillisecondPulseThroughTheVibratorService) {
+    engine::Engine engine;
+    GameFramework::AndroidVibration::Vibrate();
+    const auto& done = engine.Service<android::DesktopRuntime>().vibrations();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_EQ(done[0].pattern, (android::LongArray{0, 15}));
+    EXPECT_EQ(done[0].repeat, -1);
+}
+
+}  // namespace
