@@ -6,7 +6,9 @@
 
 namespace engine {
 
-BoxCollider2D::BoxCollider2D() { ComponentRegistry::EnsureRegistered<BoxCollider2D>(); }
+BoxCollider2D::BoxCollider2D() {
+    ComponentRegistry::EnsureRegistered<BoxCollider2D>();
+}
 
 void BoxCollider2D::SetSize(Vec2 size) {
     size_ = size;
@@ -21,7 +23,9 @@ void BoxCollider2D::BuildPieces(std::vector<ShapePiece>& out) const {
         piece.problem = std::isnan(size_.x) || std::isnan(size_.y) ? PieceProblem::NotFinite
                                                                    : PieceProblem::NotPositive;
     }
-    piece.points = {{c.x - h.x, c.y - h.y}, {c.x + h.x, c.y - h.y}, {c.x + h.x, c.y + h.y},
+    piece.points = {{c.x - h.x, c.y - h.y},
+                    {c.x + h.x, c.y - h.y},
+                    {c.x + h.x, c.y + h.y},
                     {c.x - h.x, c.y + h.y}};
     out.push_back(std::move(piece));
 }

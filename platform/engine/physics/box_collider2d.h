@@ -6,7 +6,7 @@
 namespace engine {
 
 class BoxCollider2D : public Collider2D {
-public:
+  public:
     BoxCollider2D();
 
     Vec2 size() const { return size_; }
@@ -15,7 +15,7 @@ public:
     void BuildPieces(std::vector<ShapePiece>& out) const override;
     void VisitFields(FieldVisitor& visitor) override;
 
-private:
+  private:
     Vec2 size_{1, 1};
 };
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-CircleCollider2D::CircleCollider2D() { ComponentRegistry::EnsureRegistered<CircleCollider2D>(); }
+CircleCollider2D::CircleCollider2D() {
+    ComponentRegistry::EnsureRegistered<CircleCollider2D>();
+}
 
 void CircleCollider2D::SetRadius(float radius) {
     radius_ = radius;

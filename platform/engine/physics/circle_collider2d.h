@@ -7,7 +7,7 @@
 namespace engine {
 
 class CircleCollider2D : public Collider2D {
-public:
+  public:
     CircleCollider2D();
 
     float radius() const { return radius_; }
@@ -16,7 +16,7 @@ public:
     void BuildPieces(std::vector<ShapePiece>& out) const override;
     void VisitFields(FieldVisitor& visitor) override;
 
-private:
+  private:
     float radius_ = 0.5f;
 };
 

@@ -35,7 +35,9 @@ void Collider2D::ShapeChanged() {
     }
 }
 
-void Collider2D::OnEnable() { Engine::Current().Service<PhysicsWorld>().AddCollider(*this); }
+void Collider2D::OnEnable() {
+    Engine::Current().Service<PhysicsWorld>().AddCollider(*this);
+}
 
 void Collider2D::OnDisable() {
     if (auto* world = Engine::Current().FindService<PhysicsWorld>()) {

@@ -26,15 +26,15 @@ class PhysicsWorld;
 struct ShapePiece {
     enum class Kind { Polygon, Circle };
     Kind kind = Kind::Polygon;
-    std::vector<Vec2> points;  // polygon
-    Vec2 center;               // circle
-    float radius = 0.0f;       // circle
-    int path = -1;             // polygon path index, for messages
+    std::vector<Vec2> points;                   // polygon
+    Vec2 center;                                // circle
+    float radius = 0.0f;                        // circle
+    int path = -1;                              // polygon path index, for messages
     PieceProblem problem = PieceProblem::None;  // set by the collider for bad settings
 };
 
 class Collider2D : public Behaviour {
-public:
+  public:
     Collider2D();
     ~Collider2D() override;
 
@@ -51,24 +51,24 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
     // Subclasses call this when their shape data changed.
     void ShapeChanged();
 
-private:
+  private:
     friend class PhysicsWorld;
 
     bool isTrigger_ = false;
     Vec2 offset_{};
 
-    bool registered_ = false;  // known to the world (active and enabled)
-    bool dirty_ = false;       // waits in the world's rebuild list
-    bool listed_ = false;      // in its body's collider list, or in the static list
-    ObjectId attachedBody_;  // a Rigidbody2D; none while static
-    std::vector<b2Fixture*> fixtures_;  // owned by the body they sit on
+    bool registered_ = false;                  // known to the world (active and enabled)
+    bool dirty_ = false;                       // waits in the world's rebuild list
+    bool listed_ = false;                      // in its body's collider list, or in the static list
+    ObjectId attachedBody_;                    // a Rigidbody2D; none while static
+    std::vector<b2Fixture*> fixtures_;         // owned by the body they sit on
     float placement_[6] = {1, 0, 0, 1, 0, 0};  // body-frame placement the fixtures were built for
     std::string lastWarning_;  // the last shape warning logged, so a rebuild does not repeat it
 };

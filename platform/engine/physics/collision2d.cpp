@@ -16,11 +16,21 @@ Collision2D::Collision2D(Collider2D& other, Collider2D& own, std::vector<Contact
     gameObject_ = body != nullptr ? &body->gameObject() : &other.gameObject();
 }
 
-Collider2D* Collision2D::collider() const { return collider_.Get(); }
-Collider2D* Collision2D::otherCollider() const { return otherCollider_.Get(); }
-Rigidbody2D* Collision2D::rigidbody() const { return rigidbody_.Get(); }
-Rigidbody2D* Collision2D::otherRigidbody() const { return otherRigidbody_.Get(); }
-GameObject* Collision2D::gameObject() const { return gameObject_.Get(); }
+Collider2D* Collision2D::collider() const {
+    return collider_.Get();
+}
+Collider2D* Collision2D::otherCollider() const {
+    return otherCollider_.Get();
+}
+Rigidbody2D* Collision2D::rigidbody() const {
+    return rigidbody_.Get();
+}
+Rigidbody2D* Collision2D::otherRigidbody() const {
+    return otherRigidbody_.Get();
+}
+GameObject* Collision2D::gameObject() const {
+    return gameObject_.Get();
+}
 
 Transform* Collision2D::transform() const {
     GameObject* go = gameObject_.Get();

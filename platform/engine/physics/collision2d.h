@@ -13,19 +13,19 @@
 namespace engine {
 
 struct ContactPoint2D {
-    Vec2 point;             // world position
-    Vec2 normal;            // unit, from the other collider towards the receiver's one
-    float separation = 0;   // negative when overlapping
+    Vec2 point;            // world position
+    Vec2 normal;           // unit, from the other collider towards the receiver's one
+    float separation = 0;  // negative when overlapping
 };
 
 class Collision2D {
-public:
+  public:
     Collision2D(Collider2D& other, Collider2D& own, std::vector<ContactPoint2D> contacts);
 
-    Collider2D* collider() const;          // the other party's collider
-    Collider2D* otherCollider() const;     // the receiver's own collider
-    Rigidbody2D* rigidbody() const;        // the other party's body, nullptr when static
-    Rigidbody2D* otherRigidbody() const;   // the receiver's body
+    Collider2D* collider() const;         // the other party's collider
+    Collider2D* otherCollider() const;    // the receiver's own collider
+    Rigidbody2D* rigidbody() const;       // the other party's body, nullptr when static
+    Rigidbody2D* otherRigidbody() const;  // the receiver's body
     // The other party: the object carrying the other collider's body, or the collider's own
     // object when it has no body.
     GameObject* gameObject() const;
@@ -36,7 +36,7 @@ public:
     // index out of range: ArgumentOutOfRangeException "index".
     const ContactPoint2D& GetContact(int index) const;
 
-private:
+  private:
     Ref<Collider2D> collider_;
     Ref<Collider2D> otherCollider_;
     Ref<Rigidbody2D> rigidbody_;

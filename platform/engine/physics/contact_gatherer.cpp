@@ -19,7 +19,9 @@ Collider2D* ColliderOf(const b2Fixture& fixture) {
     return static_cast<Collider2D*>(Object::Find(id));
 }
 
-std::uintptr_t FixtureTag(const Collider2D& collider) { return collider.id().Packed(); }
+std::uintptr_t FixtureTag(const Collider2D& collider) {
+    return collider.id().Packed();
+}
 
 bool ContactGatherer::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
     Collider2D* a = ColliderOf(*fixtureA);
@@ -50,8 +52,8 @@ void ContactGatherer::BeginContact(b2Contact* contact) {
     if (a == nullptr || b == nullptr) {
         return;
     }
-    ContactEvent event{a, b, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(),
-                       {}};
+    ContactEvent event{
+        a, b, contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor(), {}};
     if (!event.trigger) {
         b2WorldManifold manifold;
         contact->GetWorldManifold(&manifold);

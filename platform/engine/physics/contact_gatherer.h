@@ -35,7 +35,7 @@ Collider2D* ColliderOf(const b2Fixture& fixture);
 std::uintptr_t FixtureTag(const Collider2D& collider);
 
 class ContactGatherer final : public b2ContactListener, public b2ContactFilter {
-public:
+  public:
     explicit ContactGatherer(const PhysicsWorld& world) : world_(world) {}
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override;
@@ -47,7 +47,7 @@ public:
     // After each step: the enters of that step; the grace of earlier rebuilds ends.
     std::vector<ContactEvent> TakeEvents();
 
-private:
+  private:
     struct PairKey {
         std::uint64_t low = 0;
         std::uint64_t high = 0;

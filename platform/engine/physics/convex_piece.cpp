@@ -6,9 +6,13 @@
 namespace engine {
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+float Cross(Vec2 a, Vec2 b) {
+    return a.x * b.y - a.y * b.x;
+}
 
-bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+bool Finite(Vec2 p) {
+    return std::isfinite(p.x) && std::isfinite(p.y);
+}
 
 // Box2D's welding: a point closer than half the slop to an earlier kept point is dropped.
 int Weld(std::span<const Vec2> points, Vec2 (&kept)[kPhysicsMaxPolygonVertices]) {

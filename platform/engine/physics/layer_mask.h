@@ -10,7 +10,7 @@
 namespace engine {
 
 class LayerMask {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static constexpr int kDefault = 0;
     static constexpr int kIgnoreRaycast = 2;

@@ -9,7 +9,7 @@
 namespace engine {
 
 class MassProperties {
-public:
+  public:
     // A convex piece; its points may come in any winding or order.
     void AddPolygon(std::span<const Vec2> points);
     void AddCircle(Vec2 center, float radius);
@@ -20,13 +20,13 @@ public:
     // Second moment of area about the centroid (inertia per unit density).
     double inertiaAboutCentroid() const;
 
-private:
+  private:
     void Add(double area, double cx, double cy, double inertiaAboutOwnCentroid);
 
     double area_ = 0.0;
-    double firstX_ = 0.0;   // sum of area * x
-    double firstY_ = 0.0;   // sum of area * y
-    double second_ = 0.0;   // sum of (own inertia + area * |c|^2), about the origin
+    double firstX_ = 0.0;  // sum of area * x
+    double firstY_ = 0.0;  // sum of area * y
+    double second_ = 0.0;  // sum of (own inertia + area * |c|^2), about the origin
 };
 
 }  // namespace engine

@@ -8,7 +8,9 @@
 
 namespace engine {
 namespace {
-PhysicsWorld& World() { return Engine::Current().Service<PhysicsWorld>(); }
+PhysicsWorld& World() {
+    return Engine::Current().Service<PhysicsWorld>();
+}
 }  // namespace
 
 Rigidbody2D* RaycastHit2D::rigidbody() const {
@@ -41,6 +43,8 @@ bool Physics2D::GetIgnoreLayerCollision(int layer1, int layer2) {
     return World().GetIgnoreLayerCollision(layer1, layer2);
 }
 
-Vec2 Physics2D::gravity() { return {0.0f, -9.81f}; }
+Vec2 Physics2D::gravity() {
+    return {0.0f, -9.81f};
+}
 
 }  // namespace engine

@@ -18,8 +18,8 @@ struct RaycastHit2D {
     Ref<Collider2D> collider;
     Vec2 point;
     Vec2 normal;
-    float distance = 0.0f;   // from the ray's origin, world units
-    float fraction = 0.0f;   // distance / the ray's length
+    float distance = 0.0f;  // from the ray's origin, world units
+    float fraction = 0.0f;  // distance / the ray's length
 
     explicit operator bool() const { return collider.IsValid(); }
     Rigidbody2D* rigidbody() const;
@@ -27,7 +27,7 @@ struct RaycastHit2D {
 };
 
 class Physics2D {
-public:
+  public:
     static constexpr std::int32_t kAllLayers = -1;
     // Every layer but "Ignore Raycast".
     static constexpr std::int32_t kDefaultRaycastLayers =

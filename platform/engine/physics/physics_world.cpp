@@ -30,8 +30,12 @@ constexpr int kPositionIterations = 3;
 constexpr float kDefaultFriction = 0.4f;
 constexpr float kLongestRay = 1.0e5f;  // an "infinite" ray, far beyond any level
 
-b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-Vec2 FromB2(b2Vec2 v) { return {v.x, v.y}; }
+b2Vec2 ToB2(Vec2 v) {
+    return {v.x, v.y};
+}
+Vec2 FromB2(b2Vec2 v) {
+    return {v.x, v.y};
+}
 
 b2BodyType ToB2(RigidbodyType2D type) {
     switch (type) {
@@ -45,7 +49,9 @@ b2BodyType ToB2(RigidbodyType2D type) {
     return b2_dynamicBody;
 }
 
-bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec2 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y);
+}
 
 template <class T>
 void EraseRef(std::vector<Ref<T>>& list, const T& item) {
@@ -77,7 +83,7 @@ Collider2D* Queryable(b2Fixture& fixture, std::int32_t mask) {
 }
 
 class PointQuery final : public b2QueryCallback {
-public:
+  public:
     PointQuery(b2Vec2 point, std::int32_t mask) : point_(point), mask_(mask) {}
     bool ReportFixture(b2Fixture* fixture) override {
         Collider2D* c = Queryable(*fixture, mask_);
@@ -89,13 +95,13 @@ public:
     }
     Collider2D* found = nullptr;
 
-private:
+  private:
     b2Vec2 point_;
     std::int32_t mask_;
 };
 
 class ClosestRay final : public b2RayCastCallback {
-public:
+  public:
     explicit ClosestRay(std::int32_t mask) : mask_(mask) {}
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal,
                         float fraction) override {
@@ -114,7 +120,7 @@ public:
     Vec2 hitNormal;
     float hitFraction = 0.0f;
 
-private:
+  private:
     std::int32_t mask_;
 };
 
@@ -133,12 +139,13 @@ struct PhysicsWorld::Impl {
 };
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(engine), impl_(std::make_unique<Impl>(*this)) {
-    hook_ = engine_.AddStageHook(Stage::FixedStep, [this] {
-        Step(static_cast<float>(engine_.time().fixedDeltaTime));
-    });
+    hook_ = engine_.AddStageHook(
+        Stage::FixedStep, [this] { Step(static_cast<float>(engine_.time().fixedDeltaTime)); });
 }
 
-PhysicsWorld::~PhysicsWorld() { engine_.RemoveStageHook(hook_); }
+PhysicsWorld::~PhysicsWorld() {
+    engine_.RemoveStageHook(hook_);
+}
 
 // ---------------------------------------------------------------------------------------------
 // The step
@@ -540,8 +547,8 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
             staticColliders_.emplace_back(c);
         }
     }
-    Placement2D placement =
-        body != nullptr ? PlacementInBody(c.transform(), body->transform()) : PlacementInWorld(c.transform());
+    Placement2D placement = body != nullptr ? PlacementInBody(c.transform(), body->transform())
+                                            : PlacementInWorld(c.transform());
     std::memcpy(c.placement_, &placement, sizeof(c.placement_));
     std::vector<ShapePiece> pieces;
     c.BuildPieces(pieces);
@@ -555,7 +562,8 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
     CreatePieces(c, body != nullptr ? EnsureBody(*body) : *impl_->staticBody, pieces);
 }
 
-void PhysicsWorld::CreatePieces(Collider2D& c, b2Body& target, const std::vector<ShapePiece>& pieces) {
+void PhysicsWorld::CreatePieces(Collider2D& c, b2Body& target,
+                                const std::vector<ShapePiece>& pieces) {
     std::string warnings;
     auto warn = [&](const ShapePiece& piece, PieceProblem problem) {
         std::string which = piece.path >= 0 ? fmt::format("path {}", piece.path) : "the shape";
@@ -570,8 +578,9 @@ void PhysicsWorld::CreatePieces(Collider2D& c, b2Body& target, const std::vector
     for (const ShapePiece& piece : pieces) {
         PieceProblem problem = piece.problem;
         if (problem == PieceProblem::None) {
-            problem = piece.kind == ShapePiece::Kind::Circle ? CheckCircle(piece.center, piece.radius)
-                                                             : CheckConvexPiece(piece.points);
+            problem = piece.kind == ShapePiece::Kind::Circle
+                          ? CheckCircle(piece.center, piece.radius)
+                          : CheckConvexPiece(piece.points);
         }
         if (problem != PieceProblem::None) {
             warn(piece, problem);

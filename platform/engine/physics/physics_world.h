@@ -26,7 +26,7 @@ class Rigidbody2D;
 struct ShapePiece;
 
 class PhysicsWorld : public EngineService {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -57,7 +57,7 @@ public:
     void MarkDirty(Collider2D& collider);
     b2Body& EnsureBody(Rigidbody2D& body);
 
-private:
+  private:
     struct Impl;
 
     void SyncBodies();

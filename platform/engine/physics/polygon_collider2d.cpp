@@ -5,7 +5,9 @@
 
 namespace engine {
 
-PolygonCollider2D::PolygonCollider2D() { ComponentRegistry::EnsureRegistered<PolygonCollider2D>(); }
+PolygonCollider2D::PolygonCollider2D() {
+    ComponentRegistry::EnsureRegistered<PolygonCollider2D>();
+}
 
 void PolygonCollider2D::SetPathCount(std::size_t count) {
     paths_.resize(count);
@@ -14,9 +16,9 @@ void PolygonCollider2D::SetPathCount(std::size_t count) {
 
 void PolygonCollider2D::CheckIndex(std::size_t index) const {
     if (index >= paths_.size()) {
-        throw ArgumentOutOfRangeException("index", std::to_string(index),
-                                          "The path index must be below pathCount (" +
-                                              std::to_string(paths_.size()) + ").");
+        throw ArgumentOutOfRangeException(
+            "index", std::to_string(index),
+            "The path index must be below pathCount (" + std::to_string(paths_.size()) + ").");
     }
 }
 

@@ -12,7 +12,7 @@
 namespace engine {
 
 class PolygonCollider2D : public Collider2D {
-public:
+  public:
     PolygonCollider2D();
 
     std::size_t pathCount() const { return paths_.size(); }
@@ -25,7 +25,7 @@ public:
     void BuildPieces(std::vector<ShapePiece>& out) const override;
     void VisitFields(FieldVisitor& visitor) override;
 
-private:
+  private:
     void CheckIndex(std::size_t index) const;
 
     std::vector<std::vector<Vec2>> paths_;

@@ -25,10 +25,14 @@ void CheckNotNegative(float value, const char* name) {
 
 }  // namespace
 
-Rigidbody2D::Rigidbody2D() { ComponentRegistry::EnsureRegistered<Rigidbody2D>(); }
+Rigidbody2D::Rigidbody2D() {
+    ComponentRegistry::EnsureRegistered<Rigidbody2D>();
+}
 Rigidbody2D::~Rigidbody2D() = default;
 
-void Rigidbody2D::OnEnable() { Engine::Current().Service<PhysicsWorld>().AddBody(*this); }
+void Rigidbody2D::OnEnable() {
+    Engine::Current().Service<PhysicsWorld>().AddBody(*this);
+}
 
 void Rigidbody2D::OnDisable() {
     if (PhysicsWorld* world = ExistingWorld()) {

@@ -20,7 +20,7 @@ namespace engine {
 class PhysicsWorld;
 
 class Rigidbody2D : public Component {
-public:
+  public:
     Rigidbody2D();
     ~Rigidbody2D() override;
 
@@ -60,12 +60,12 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     friend class PhysicsWorld;
     void ApplyToWorld();
 
@@ -82,8 +82,8 @@ private:
     float angularVelocity_ = 0.0f;
     Vec2 pendingForce_{};
 
-    b2Body* body_ = nullptr;  // owned by the world's b2World
-    bool registered_ = false;  // in the world's list of bodies (active)
+    b2Body* body_ = nullptr;                  // owned by the world's b2World
+    bool registered_ = false;                 // in the world's list of bodies (active)
     std::vector<Ref<Collider2D>> colliders_;  // colliders whose fixtures sit on this body
 };
 
