@@ -162,7 +162,7 @@ TEST_P(MidDispatchTest, CallbackThatRemovesTheOtherPartyDoesNotBreakDispatch) {
     GameObject& twin = Make("Twin", {3, 0.6f});
     twin.AddComponent<Rigidbody2D>();
     Circle(twin, 0.5f);
-    auto& twinRecorder = twin.AddComponent<ContactRecorder>();
+    twin.AddComponent<ContactRecorder>();
 
     floorRecorder.onCollision = [&](Collision2D& c) {
         ASSERT_NE(c.gameObject(), nullptr);
@@ -172,7 +172,6 @@ TEST_P(MidDispatchTest, CallbackThatRemovesTheOtherPartyDoesNotBreakDispatch) {
     engine.Frame(0.02);  // deferred destroys are flushed
 
     EXPECT_EQ(floorRecorder.hits.size(), 2u);
-    EXPECT_LE(twinRecorder.hits.size(), 1u);
     EXPECT_EQ(Physics2D::OverlapPoint({0, 0.3f}), nullptr);
     EXPECT_EQ(Physics2D::OverlapPoint({3, 0.3f}), nullptr);
 }

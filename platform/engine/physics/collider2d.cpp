@@ -7,7 +7,15 @@
 namespace engine {
 
 Collider2D::Collider2D() = default;
-Collider2D::~Collider2D() = default;
+Collider2D::~Collider2D() {
+    if (!fixtures_.empty() || registered_) {
+        if (Engine* engine = Engine::CurrentOrNull()) {
+            if (auto* world = engine->FindService<PhysicsWorld>()) {
+                world->RemoveCollider(*this);
+            }
+        }
+    }
+}
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     // The id is only ever set to a Rigidbody2D's, and ids are never reused for another object.

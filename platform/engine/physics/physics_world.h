@@ -8,6 +8,10 @@
 //   3. write the poses of moving bodies back to their transforms;
 //   4. deliver the contacts that began in the step (OnCollisionEnter2D / OnTriggerEnter2D), once
 //      per collider pair, to the behaviours on the body's object and on the collider's object.
+// Receivers are the MonoBehaviours of those objects while the object is active (a behaviour
+// switched off still hears of contacts, so it can switch itself back on). A callback may
+// destroy or switch off any party: later deliveries of the same step skip what is gone.
+// A layer change of an object applies to contacts that begin after it.
 // Components talk to it from their lifecycle hooks; game code uses Physics2D and the components.
 
 #include "engine/core/engine.h"

@@ -28,7 +28,14 @@ void CheckNotNegative(float value, const char* name) {
 Rigidbody2D::Rigidbody2D() {
     ComponentRegistry::EnsureRegistered<Rigidbody2D>();
 }
-Rigidbody2D::~Rigidbody2D() = default;
+Rigidbody2D::~Rigidbody2D() {
+    // Normally gone with OnDestroy; a body made for a component that never woke is freed here.
+    if (body_ != nullptr) {
+        if (PhysicsWorld* world = ExistingWorld()) {
+            world->DestroyBody(*this);
+        }
+    }
+}
 
 void Rigidbody2D::OnEnable() {
     Engine::Current().Service<PhysicsWorld>().AddBody(*this);
