@@ -11,6 +11,7 @@
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
 #include "engine/physics/collision2d.h"
+#include "engine/physics/mass_properties.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/polygon_collider2d.h"
 #include "engine/physics/rigidbody2d.h"
@@ -20,6 +21,7 @@
 
 #include <array>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -171,7 +173,9 @@ void BM_PhysicsStep_Ours(benchmark::State& state) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Raw Box2D
+// Raw Box2D, built as our layer builds it (one static body for the level, shapes in the same
+// order, mass data set the same way, one bump per body pair that starts touching), so both
+// worlds play out the same and the difference is the cost of the layer.
 
 class RawContacts final : public b2ContactListener {
   public:
@@ -180,13 +184,13 @@ class RawContacts final : public b2ContactListener {
         b2Vec2 normal;
     };
     void BeginContact(b2Contact* contact) override {
-        if (contact->GetManifold()->pointCount == 0) {
+        b2Body* a = contact->GetFixtureA()->GetBody();
+        b2Body* b = contact->GetFixtureB()->GetBody();
+        if (++touching_[Key(a, b)] != 1 || contact->GetManifold()->pointCount == 0) {
             return;
         }
         b2WorldManifold m;
         contact->GetWorldManifold(&m);
-        b2Body* a = contact->GetFixtureA()->GetBody();
-        b2Body* b = contact->GetFixtureB()->GetBody();
         if (a->GetUserData().pointer != 0) {
             bumps.push_back({a, -m.normal});
         }
@@ -194,26 +198,81 @@ class RawContacts final : public b2ContactListener {
             bumps.push_back({b, m.normal});
         }
     }
+    void EndContact(b2Contact* contact) override {
+        auto it = touching_.find(
+            Key(contact->GetFixtureA()->GetBody(), contact->GetFixtureB()->GetBody()));
+        if (it != touching_.end() && --it->second == 0) {
+            touching_.erase(it);
+        }
+    }
     std::vector<Bump> bumps;
+
+  private:
+    static std::pair<b2Body*, b2Body*> Key(b2Body* a, b2Body* b) {
+        return std::less<b2Body*>{}(a, b) ? std::pair{a, b} : std::pair{b, a};
+    }
+    std::map<std::pair<b2Body*, b2Body*>, int> touching_;
 };
 
-b2Body* RawBlock(b2World& world, const Block& b) {
-    b2BodyDef def;
-    def.position = {b.center.x, b.center.y};
-    b2Body* body = world.CreateBody(&def);
+void AddShape(b2Body& body, const b2Shape& shape) {
     b2FixtureDef fd;
+    fd.shape = &shape;
+    fd.density = 0.0f;
     fd.friction = 0.4f;
-    b2PolygonShape box;
-    b2CircleShape circle;
+    body.CreateFixture(&fd);
+}
+
+void RawBlock(b2Body& level, const Block& b) {
     if (b.size.y == 0.0f) {
+        b2CircleShape circle;
+        circle.m_p = {b.center.x, b.center.y};
         circle.m_radius = b.size.x;
-        fd.shape = &circle;
-    } else {
-        box.SetAsBox(b.size.x * 0.5f, b.size.y * 0.5f);
-        fd.shape = &box;
+        AddShape(level, circle);
+        return;
     }
-    body->CreateFixture(&fd);
-    return body;
+    Vec2 h = b.size * 0.5f;
+    b2Vec2 pts[4] = {{b.center.x + (0.0f - h.x), b.center.y + (0.0f - h.y)},
+                     {b.center.x + (0.0f + h.x), b.center.y + (0.0f - h.y)},
+                     {b.center.x + (0.0f + h.x), b.center.y + (0.0f + h.y)},
+                     {b.center.x + (0.0f - h.x), b.center.y + (0.0f + h.y)}};
+    b2PolygonShape box;
+    box.Set(pts, 4);
+    AddShape(level, box);
+}
+
+// A whole mass spread over the body's shapes, as Rigidbody2D does.
+void SetMass(b2Body& body, float mass) {
+    engine::MassProperties shape;
+    for (b2Fixture* f = body.GetFixtureList(); f != nullptr; f = f->GetNext()) {
+        if (f->GetType() == b2Shape::e_circle) {
+            auto* c = static_cast<b2CircleShape*>(f->GetShape());
+            shape.AddCircle({c->m_p.x, c->m_p.y}, c->m_radius);
+        } else {
+            auto* p = static_cast<b2PolygonShape*>(f->GetShape());
+            std::vector<Vec2> pts;
+            for (int i = 0; i < p->m_count; ++i) {
+                pts.push_back({p->m_vertices[i].x, p->m_vertices[i].y});
+            }
+            shape.AddPolygon(pts);
+        }
+    }
+    b2MassData data;
+    data.mass = mass;
+    Vec2 c = shape.centroid();
+    data.center = {c.x, c.y};
+    float shift = data.mass * b2Dot(data.center, data.center);
+    data.I = static_cast<float>(mass / shape.area() * shape.inertiaAboutCentroid() +
+                                static_cast<double>(shift));
+    body.SetMassData(&data);
+}
+
+b2Body* DynamicBody(b2World& world, Vec2 at, bool attacker) {
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position = {at.x, at.y};
+    def.angularDamping = 0.05f;
+    def.userData.pointer = attacker ? 1 : 0;  // attackers bounce off what they touch
+    return world.CreateBody(&def);
 }
 
 void BM_PhysicsStep_RawBox2D(benchmark::State& state) {
@@ -222,46 +281,31 @@ void BM_PhysicsStep_RawBox2D(benchmark::State& state) {
         auto world = std::make_unique<b2World>(b2Vec2(0.0f, -9.81f));
         RawContacts contacts;
         world->SetContactListener(&contacts);
+        b2BodyDef levelDef;
+        b2Body* level = world->CreateBody(&levelDef);
+        b2Body* line = DynamicBody(*world, {0, 0}, false);
+        std::vector<b2Body*> attackers;
+        for (int i = 0; i < kAttackers; ++i) {
+            attackers.push_back(DynamicBody(*world, AttackerStart(i), true));
+        }
         for (const Block& b : kWalls) {
-            RawBlock(*world, b);
+            RawBlock(*level, b);
         }
         for (const Block& b : kObstacles) {
-            RawBlock(*world, b);
+            RawBlock(*level, b);
         }
-        b2BodyDef lineDef;
-        lineDef.type = b2_dynamicBody;
-        b2Body* line = world->CreateBody(&lineDef);
         for (const auto& t : LineTriangles()) {
             b2Vec2 pts[3] = {{t[0].x, t[0].y}, {t[1].x, t[1].y}, {t[2].x, t[2].y}};
             b2PolygonShape shape;
             shape.Set(pts, 3);
-            b2FixtureDef fd;
-            fd.shape = &shape;
-            fd.density = 1.0f;
-            fd.friction = 0.4f;
-            line->CreateFixture(&fd);
+            AddShape(*line, shape);
         }
-        b2MassData lineMass;  // 1 kg, as our layer's default mass
-        line->GetMassData(&lineMass);
-        lineMass.I /= lineMass.mass;
-        lineMass.mass = 1.0f;
-        line->SetMassData(&lineMass);
-        std::vector<b2Body*> attackers;
-        for (int i = 0; i < kAttackers; ++i) {
-            b2BodyDef def;
-            def.type = b2_dynamicBody;
-            Vec2 p = AttackerStart(i);
-            def.position = {p.x, p.y};
-            def.userData.pointer = 1;  // an attacker: bounces off contacts
-            b2Body* body = world->CreateBody(&def);
+        SetMass(*line, 1.0f);
+        for (b2Body* body : attackers) {
             b2CircleShape circle;
             circle.m_radius = 0.3f;
-            b2FixtureDef fd;
-            fd.shape = &circle;
-            fd.density = 1.0f / (b2_pi * 0.09f);  // mass 1, like ours
-            fd.friction = 0.4f;
-            body->CreateFixture(&fd);
-            attackers.push_back(body);
+            AddShape(*body, circle);
+            SetMass(*body, 1.0f);
         }
         state.ResumeTiming();
         for (int step = 0; step < kSteps; ++step) {
@@ -275,7 +319,8 @@ void BM_PhysicsStep_RawBox2D(benchmark::State& state) {
             }
             world->Step(kDt, 8, 3);
             for (const auto& bump : contacts.bumps) {
-                bump.body->ApplyForceToCenter(kBumpPower * bump.normal, true);
+                Vec2 f = Vec2(bump.normal.x, bump.normal.y) * kBumpPower;
+                bump.body->ApplyForceToCenter({f.x, f.y}, true);
             }
             contacts.bumps.clear();
         }
