@@ -75,7 +75,6 @@ class PhysicsWorld : public EngineService {
     void WriteBack();
     void ClearChangedFlags();
     void Deliver();
-    bool NeedsReplacement(Collider2D& collider, const Rigidbody2D& body) const;
 
     Engine& engine_;
     std::unique_ptr<Impl> impl_;
