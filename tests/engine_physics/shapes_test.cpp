@@ -1,0 +1,245 @@
+// Shapes: bad pieces are left out (never handed to Box2D, whose asserts would abort the
+// process), placement through the hierarchy, and cloning bodies with their colliders.
+
+#include "engine/physics/convex_piece.h"
+#include "physics_fixture.h"
+
+#include <cmath>
+#include <limits>
+
+namespace physics_test {
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+struct PieceCase {
+    const char* name;
+    std::vector<Vec2> points;
+    PieceProblem expected;
+};
+
+class ConvexPieceTest : public ::testing::TestWithParam<PieceCase> {};
+
+TEST_P(ConvexPieceTest, MatchesWhatBox2DAccepts) {
+    EXPECT_EQ(CheckConvexPiece(GetParam().points), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pieces, ConvexPieceTest,
+    ::testing::Values(
+        PieceCase{"Triangle", {{0, 0}, {1, 0}, {0, 1}}, PieceProblem::None},
+        PieceCase{"ClockwiseTriangle", {{0, 0}, {0, 1}, {1, 0}}, PieceProblem::None},
+        PieceCase{"Octagon",
+                  {{1, 0},
+                   {0.7f, 0.7f},
+                   {0, 1},
+                   {-0.7f, 0.7f},
+                   {-1, 0},
+                   {-0.7f, -0.7f},
+                   {0, -1},
+                   {0.7f, -0.7f}},
+                  PieceProblem::None},
+        PieceCase{"SquareWithRepeatedCorner",
+                  {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {1, 1}},
+                  PieceProblem::None},
+        PieceCase{"NineVertices",
+                  {{1, 0},
+                   {0.8f, 0.6f},
+                   {0.3f, 0.95f},
+                   {-0.3f, 0.95f},
+                   {-0.8f, 0.6f},
+                   {-1, 0},
+                   {-0.8f, -0.6f},
+                   {0, -1},
+                   {0.8f, -0.6f}},
+                  PieceProblem::TooManyPoints},
+        PieceCase{"TwoPoints", {{0, 0}, {1, 0}}, PieceProblem::TooFewPoints},
+        PieceCase{"WeldedCorner", {{0, 0}, {1, 0}, {1.001f, 0.001f}}, PieceProblem::Welded},
+        PieceCase{"AllOnePoint", {{2, 2}, {2, 2}, {2, 2}}, PieceProblem::Welded},
+        PieceCase{"Collinear", {{0, 0}, {1, 1}, {2, 2}}, PieceProblem::Collinear},
+        PieceCase{"NearlyCollinearSliver", {{0, 0}, {1, 0}, {2, 1e-7f}}, PieceProblem::Collinear},
+        PieceCase{"NaN", {{0, 0}, {1, 0}, {kNaN, 1}}, PieceProblem::NotFinite},
+        PieceCase{"Infinite", {{0, 0}, {kInf, 0}, {0, 1}}, PieceProblem::NotFinite}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+class ShapesTest : public PhysicsTest {};
+
+TEST_F(ShapesTest, BadPiecesAreLeftOutWithAWarningAndTheWorldRunsOn) {
+    Floor();
+    GameObject& line = Make("Line", {0, 2});
+    line.AddComponent<Rigidbody2D>();
+    auto& poly = line.AddComponent<PolygonCollider2D>();
+    std::vector<std::vector<Vec2>> paths{
+        {{-1, 0}, {1, 0}, {0, 0.5f}},        // good
+        {{0, 0}, {0.001f, 0}, {0, 0.001f}},  // welded
+        {{0, 0}, {1, 1}, {2, 2}},            // collinear
+        {{1, 0},
+         {0.8f, 0.6f},
+         {0.3f, 0.95f},
+         {-0.3f, 0.95f},
+         {-0.8f, 0.6f},
+         {-1, 0},
+         {-0.8f, -0.6f},
+         {0, -1},
+         {0.8f, -0.6f}},              // nine points
+        {{0, 0}, {kNaN, 0}, {0, 1}},  // NaN
+        {},                           // empty
+    };
+    poly.SetPathCount(paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        poly.SetPath(i, paths[i]);
+    }
+    Step(60);
+    EXPECT_EQ(world().PieceCount(poly), 1u);
+    ASSERT_EQ(warnings.size(), 1u) << "one warning per change of the shape, not per step";
+    for (const char* part : {"'Line'", "path 1", "path 2", "path 3", "path 4", "path 5"}) {
+        EXPECT_NE(warnings[0].find(part), std::string::npos) << part << " in: " << warnings[0];
+    }
+    EXPECT_EQ(warnings[0].find("path 0"), std::string::npos);
+    EXPECT_LT(line.transform().position().y, 0.5f);  // the good piece fell onto the floor
+}
+
+struct BadSizeCase {
+    const char* name;
+    std::function<Collider2D&(GameObject&)> make;
+};
+
+class BadSizeTest : public ShapesTest, public ::testing::WithParamInterface<BadSizeCase> {};
+
+TEST_P(BadSizeTest, IsLeftOut) {
+    GameObject& go = Make("Thing", {0, 0});
+    go.AddComponent<Rigidbody2D>();
+    Collider2D& collider = GetParam().make(go);
+    Step(2);
+    EXPECT_EQ(world().PieceCount(collider), 0u);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("'Thing'"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, BadSizeTest,
+    ::testing::Values(
+        BadSizeCase{"ZeroRadius", [](GameObject& g) -> Collider2D& { return Circle(g, 0); }},
+        BadSizeCase{"NegativeRadius", [](GameObject& g) -> Collider2D& { return Circle(g, -1); }},
+        BadSizeCase{"NaNRadius", [](GameObject& g) -> Collider2D& { return Circle(g, kNaN); }},
+        BadSizeCase{"ZeroBox",
+                    [](GameObject& g) -> Collider2D& {
+                        return Box(g, {0, 1});
+                    }},
+        BadSizeCase{"NegativeBox",
+                    [](GameObject& g) -> Collider2D& {
+                        return Box(g, {-1, 1});
+                    }},
+        BadSizeCase{"NaNBox",
+                    [](GameObject& g) -> Collider2D& {
+                        return Box(g, {kNaN, 1});
+                    }},
+        BadSizeCase{"ZeroScale",
+                    [](GameObject& g) -> Collider2D& {
+                        g.transform().SetLocalScale({0, 1, 1});
+                        return Box(g, {1, 1});
+                    }},
+        BadSizeCase{"TinyScale",
+                    [](GameObject& g) -> Collider2D& {
+                        g.transform().SetLocalScale({0.001f, 0.001f, 1});
+                        return Box(g, {1, 1});
+                    }}),
+    [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(ShapesTest, ChildCollidersArePlacedThroughTheHierarchy) {
+    GameObject& body = Make("Body", {10, 0});
+    body.AddComponent<Rigidbody2D>().SetGravityScale(0);
+    body.transform().SetLocalRotationZ(90);
+    body.transform().SetLocalScale({2, 2, 1});
+    GameObject& arm = Make("Arm", {1, 0}, &body.transform());  // local +x is world +y
+    auto& box = Box(arm, {0.5f, 0.5f});
+    box.SetOffset({0.5f, 0});
+    // Centre: body + R90 * 2 * (1 + 0.5, 0) = (10, 3); half-size 0.5 after the scale.
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 3.4f}), &box);
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 3.6f}), nullptr);
+    // Moving the child by code reshapes the body; moving the body does not need to.
+    arm.transform().SetLocalPosition({0, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({10, 1}), &box);
+    body.transform().SetPosition({0, 0, 0});
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 1}), &box);
+    EXPECT_EQ(box.attachedRigidbody(), body.GetComponent<Rigidbody2D>());
+}
+
+TEST_F(ShapesTest, LineOfTrianglesBuiltWhileParkedFallsWhenSimulated) {
+    // The line drawer's pattern: an unsimulated body, triangles written one path at a time,
+    // then switched into the simulation with a push.
+    Floor();
+    GameObject& drawer = Make("Drawer", {0, 0});
+    auto& body = drawer.AddComponent<Rigidbody2D>();
+    body.SetSimulated(false);
+    auto& poly = drawer.AddComponent<PolygonCollider2D>();
+    std::vector<Vec2> points;
+    for (int i = 0; i <= 50; ++i) {
+        points.push_back({-2.5f + 0.1f * static_cast<float>(i), 3.0f});
+    }
+    const std::size_t n = points.size();
+    poly.SetPathCount(2 * n - 2);
+    std::vector<Vec2> tri(3);
+    const float h = 0.1f;
+    for (std::size_t i = 1; i < n; ++i) {
+        Vec2 r0 = points[i - 1] + Vec2(0, -h), l0 = points[i - 1] + Vec2(0, h);
+        Vec2 r1 = points[i] + Vec2(0, -h), l1 = points[i] + Vec2(0, h);
+        tri = {r0, l0, r1};
+        poly.SetPath(i - 1, tri);
+        tri = {l0, r1, l1};
+        poly.SetPath(n - 2 + i, tri);
+    }
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 3}), nullptr);  // parked: not in queries
+    EXPECT_EQ(world().PieceCount(poly), 2 * n - 2);
+    body.SetSimulated(true);
+    body.AddForce({0, -50});
+    Step(80);
+    EXPECT_TRUE(warnings.empty());
+    EXPECT_NEAR(drawer.transform().position().y, -2.9f, 0.05f);  // the line rests on the floor
+}
+
+TEST_F(ShapesTest, InstantiateClonesTheBodyAndItsColliders) {
+    GameObject& tpl = GameObject::CreateTemplate("Tooth");
+    auto& body = tpl.AddComponent<Rigidbody2D>();
+    body.SetMass(3);
+    body.SetDrag(1.5f);
+    body.SetGravityScale(0.25f);
+    body.SetFreezeRotation(true);
+    body.SetBodyType(RigidbodyType2D::Kinematic);
+    auto& poly = tpl.AddComponent<PolygonCollider2D>();
+    poly.SetOffset({0.5f, 0});
+    poly.SetPathCount(1);
+    std::vector<Vec2> tri{{0, 0}, {1, 0}, {0, 1}};
+    poly.SetPath(0, tri);
+    GameObject& sense = GameObject::CreateTemplate("Sense");
+    sense.transform().SetParent(&tpl.transform(), false);
+    sense.transform().SetLocalPosition({0, 5, 0});
+    Circle(sense, 2).SetTrigger(true);
+
+    GameObject& clone = Instantiate(tpl, Vec3{5, 0, 0}, 0.0f);
+    auto* cloneBody = clone.GetComponent<Rigidbody2D>();
+    ASSERT_NE(cloneBody, nullptr);
+    EXPECT_EQ(cloneBody->mass(), 3.0f);
+    EXPECT_EQ(cloneBody->drag(), 1.5f);
+    EXPECT_EQ(cloneBody->gravityScale(), 0.25f);
+    EXPECT_TRUE(cloneBody->freezeRotation());
+    EXPECT_EQ(cloneBody->bodyType(), RigidbodyType2D::Kinematic);
+    auto* clonePoly = clone.GetComponent<PolygonCollider2D>();
+    ASSERT_NE(clonePoly, nullptr);
+    ASSERT_EQ(clonePoly->pathCount(), 1u);
+    EXPECT_EQ(clonePoly->GetPath(0), tri);
+    EXPECT_EQ(clonePoly->offset(), Vec2(0.5f, 0));
+    auto* cloneSense = clone.transform().GetChild(0).gameObject().GetComponent<CircleCollider2D>();
+    ASSERT_NE(cloneSense, nullptr);
+    EXPECT_TRUE(cloneSense->isTrigger());
+    EXPECT_EQ(cloneSense->radius(), 2.0f);
+
+    EXPECT_EQ(Physics2D::OverlapPoint({5.7f, 0.2f}), clonePoly);
+    EXPECT_EQ(Physics2D::OverlapPoint({5, 6.9f}), cloneSense);
+    EXPECT_EQ(cloneSense->attachedRigidbody(), cloneBody);
+    EXPECT_EQ(Physics2D::OverlapPoint({0.7f, 0.2f}), nullptr);  // the template is inert
+}
+
+}  // namespace
+}  // namespace physics_test
