@@ -1,0 +1,182 @@
+#include "engine/render/render_target.h"
+
+#include "engine/core/exceptions.h"
+#include "engine/core/log.h"
+#include "engine/render/font.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+namespace engine {
+namespace {
+// Texts not drawn for this many frames of their target are dropped.
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+SDL_Surface* MakeSurface(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw ArgumentOutOfRangeException("width, height", fmt::format("{}x{}", width, height),
+                                          "A render target needs a positive size.");
+    }
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (s == nullptr) {
+        throw Exception(std::string("Could not make a drawing surface: ") + SDL_GetError());
+    }
+    return s;
+}
+}  // namespace
+
+RenderTarget::RenderTarget(SDL_Renderer* renderer, bool owned) : renderer_(renderer), owned_(owned) {
+    if (renderer_ == nullptr) {
+        throw ArgumentException("A render target needs an SDL renderer.");
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+RenderTarget::~RenderTarget() {
+    for (auto& [uid, entry] : textures_) {
+        if (entry.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+    for (auto& [key, entry] : texts_) {
+        if (entry.image.texture != nullptr) {
+            SDL_DestroyTexture(entry.image.texture);
+        }
+    }
+    if (owned_) {
+        SDL_DestroyRenderer(renderer_);
+    }
+}
+
+namespace {
+// The logical size when one is set (a window scaled to the game's screen), else the output's.
+void DrawingSize(SDL_Renderer* renderer, int& w, int& h) {
+    SDL_RenderGetLogicalSize(renderer, &w, &h);
+    if (w <= 0 || h <= 0) {
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    }
+}
+}  // namespace
+
+int RenderTarget::width() const {
+    int w = 0;
+    int h = 0;
+    DrawingSize(renderer_, w, h);
+    return w;
+}
+
+int RenderTarget::height() const {
+    int w = 0;
+    int h = 0;
+    DrawingSize(renderer_, w, h);
+    return h;
+}
+
+SDL_Texture* RenderTarget::TextureFor(const std::shared_ptr<Texture2D>& texture) {
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    auto it = textures_.find(texture->uid());
+    if (it != textures_.end()) {
+        return it->second.texture;
+    }
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, texture->surface());
+    if (made == nullptr) {
+        Log::Error("Could not upload the texture '" + texture->name() + "': " + SDL_GetError());
+    } else {
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    }
+    textures_.emplace(texture->uid(), CachedTexture{texture, made});
+    return made;
+}
+
+RenderTarget::TextImage RenderTarget::TextFor(Font& font, int pixelSize, const std::string& text,
+                                              int wrapWidth, TextWrapAlign align) {
+    if (text.empty()) {
+        return {};
+    }
+    std::string key = fmt::format("{}|{}|{}|{}|{}", font.uid(), pixelSize, wrapWidth,
+                                  static_cast<int>(align), text);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.image;
+    }
+    TextImage image;
+    if (TTF_Font* face = font.Face(pixelSize)) {
+        TTF_SetFontWrappedAlign(face, align == TextWrapAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : align == TextWrapAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                      : TTF_WRAPPED_ALIGN_LEFT);
+        SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* surface =
+            wrapWidth > 0
+                ? TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white,
+                                                 static_cast<Uint32>(wrapWidth))
+                : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, 0);
+        if (surface != nullptr) {
+            image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            image.width = surface->w;
+            image.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (image.texture != nullptr) {
+                SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+            }
+        } else {
+            Log::Warning("Could not render a text with '" + font.name() + "': " + TTF_GetError());
+        }
+    }
+    texts_.emplace(std::move(key), CachedText{image, frame_});
+    return image;
+}
+
+void RenderTarget::EndFrame() {
+    ++frame_;
+    std::erase_if(textures_, [](auto& item) {
+        if (!item.second.source.expired()) {
+            return false;
+        }
+        if (item.second.texture != nullptr) {
+            SDL_DestroyTexture(item.second.texture);
+        }
+        return true;
+    });
+    std::erase_if(texts_, [this](auto& item) {
+        if (frame_ - item.second.lastUsed <= kTextKeepFrames) {
+            return false;
+        }
+        if (item.second.image.texture != nullptr) {
+            SDL_DestroyTexture(item.second.image.texture);
+        }
+        return true;
+    });
+}
+
+SoftwareTarget::SoftwareTarget(int width, int height) : SoftwareTarget(MakeSurface(width, height)) {}
+
+SoftwareTarget::SoftwareTarget(SDL_Surface* surface)
+    : detail::OwnedSurface(surface), RenderTarget(SDL_CreateSoftwareRenderer(surface), true) {}
+
+detail::OwnedSurface::~OwnedSurface() { SDL_FreeSurface(surface_); }
+
+Color SoftwareTarget::ReadPixel(int x, int y) const {
+    int sdlY = surface_->h - 1 - y;
+    if (x < 0 || sdlY < 0 || x >= surface_->w || sdlY >= surface_->h) {
+        throw ArgumentOutOfRangeException("x, y", fmt::format("{}, {}", x, y),
+                                          "The pixel lies outside the target.");
+    }
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
+                      static_cast<std::size_t>(sdlY) * static_cast<std::size_t>(surface_->pitch);
+    const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool SoftwareTarget::SavePng(const std::string& path, std::string& error) const {
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        error = std::string("Could not write '") + path + "': " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine
