@@ -32,18 +32,22 @@ std::array<float, 4> SliceStops(float origin, float size, float border0, float b
 
 }  // namespace
 
-DrawContext::DrawContext(RenderTarget& target, const Camera* camera) : target_(target) {
-    width_ = target.width();
-    height_ = target.height();
+Affine2D CameraWorldToScreen(const Camera* camera, int width, int height) {
     Vec2 center{0, 0};
     float size = 5.0f;
     if (camera != nullptr) {
         center = camera->transform().position().xy();
         size = camera->orthographicSize;
     }
-    float k = size > 0.0f ? static_cast<float>(height_) / (2.0f * size) : 1.0f;
-    worldToScreen_ = {k, 0, 0, k, static_cast<float>(width_) * 0.5f - center.x * k,
-                      static_cast<float>(height_) * 0.5f - center.y * k};
+    float k = size > 0.0f ? static_cast<float>(height) / (2.0f * size) : 1.0f;
+    return {k, 0, 0, k, static_cast<float>(width) * 0.5f - center.x * k,
+            static_cast<float>(height) * 0.5f - center.y * k};
+}
+
+DrawContext::DrawContext(RenderTarget& target, const Camera* camera) : target_(target) {
+    width_ = target.width();
+    height_ = target.height();
+    worldToScreen_ = CameraWorldToScreen(camera, width_, height_);
 }
 
 DrawContext::Quad DrawContext::Corners(const Affine2D& m, const Rect& r) {

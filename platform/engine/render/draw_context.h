@@ -38,6 +38,10 @@ struct TextStyle {
     bool wrap = true;  // break lines at the rectangle's width
 };
 
+// World units to screen pixels through `camera` (null: a camera at the origin with size 5) on a
+// screen of `width` x `height` pixels.
+Affine2D CameraWorldToScreen(const Camera* camera, int width, int height);
+
 class DrawContext {
 public:
     // `camera` may be null: the view is then a camera at the origin with size 5.
