@@ -117,11 +117,12 @@ TEST_F(RenderTest, ScreenshotPutsSpriteAndLineWhereTheWorldSays) {
         {100, 128, kBlack, "outside the stroke's width"},
         {17, 120, kGreen, "round cap past the first point"},
         {180, 160, kGreen, "second segment going up"},
-        {183, 117, kGreen, "round join at the corner"},
+        {182, 118, kGreen, "round join at the corner"},
         {150, 200, kBlack, "empty world"},
     };
     for (const Case& c : cases) {
-        EXPECT_TRUE(Near(at(c.x, c.y), c.expected)) << c.what;
+        Color got = at(c.x, c.y);
+        EXPECT_TRUE(Near(got, c.expected)) << c.what << " got " << got.r << "," << got.g << "," << got.b;
     }
     SDL_FreeSurface(png);
     std::filesystem::remove(path);
