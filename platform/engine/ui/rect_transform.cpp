@@ -27,18 +27,22 @@ Vec2 RectTransform::AnchorReference(const Rect& p) const {
     return {p.x + a.x * p.width, p.y + a.y * p.height};
 }
 
+Vec2 RectTransform::MoveReference(const Rect& parentRect) const {
+    return laidOut_ ? laidOutReference_ : AnchorReference(parentRect);
+}
+
 Vec2 RectTransform::anchoredPosition() const {
     Vec3 local = localPosition();
     if (local == laidOutLocal_) {
         return anchoredPosition_;
     }
-    return local.xy() - AnchorReference(ParentRect());
+    return local.xy() - MoveReference(ParentRect());
 }
 
 void RectTransform::AdoptMovedPosition(const Rect& parentRect) {
     Vec3 local = localPosition();
     if (local != laidOutLocal_) {
-        anchoredPosition_ = local.xy() - AnchorReference(parentRect);
+        anchoredPosition_ = local.xy() - MoveReference(parentRect);
         laidOutLocal_ = local;
     }
 }
@@ -51,6 +55,8 @@ void RectTransform::ApplyLayout(const Rect& parentRect) {
         SetLocalPosition({wanted.x, wanted.y, local.z});
     }
     laidOutLocal_ = localPosition();
+    laidOutReference_ = AnchorReference(parentRect);
+    laidOut_ = true;
 }
 
 namespace {
@@ -111,6 +117,7 @@ void RectTransform::VisitFields(FieldVisitor& visitor) {
     Field(visitor, "anchoredPosition", anchoredPosition_);
     // What was read wins over the plain local position at the next layout.
     laidOutLocal_ = localPosition();
+    laidOut_ = false;
 }
 
 }  // namespace engine

@@ -50,13 +50,18 @@ private:
     Rect ParentRect() const;
     Vec2 AnchorReference(const Rect& parentRect) const;
     void AdoptMovedPosition(const Rect& parentRect);
+    Vec2 MoveReference(const Rect& parentRect) const;
 
     Vec2 anchorMin_{0.5f, 0.5f};
     Vec2 anchorMax_{0.5f, 0.5f};
     Vec2 pivot_{0.5f, 0.5f};
     Vec2 sizeDelta_{100.0f, 100.0f};
     Vec2 anchoredPosition_{};
-    Vec3 laidOutLocal_{};  // the local position the layout last set
+    // What the last layout pass set, so that a move made by code since is read against the
+    // layout it was made in, even when the parent has been resized since.
+    Vec3 laidOutLocal_{};
+    Vec2 laidOutReference_{};
+    bool laidOut_ = false;
 };
 
 }  // namespace engine
