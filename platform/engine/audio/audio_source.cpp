@@ -49,7 +49,10 @@ int AudioSource::StartVoice(const std::shared_ptr<AudioClip>& c, float scale, bo
 }
 
 void AudioSource::Play() {
-    Stop();
+    if (AudioBackend* backend = BackendIfAny(); backend != nullptr && voice_ != 0) {
+        backend->Stop(voice_);  // one-shots play on
+    }
+    voice_ = 0;
     if (!clip) {
         return;
     }
