@@ -9,6 +9,8 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <cstring>
+
 namespace engine {
 namespace {
 // Texts not drawn for this many frames of their target are dropped.
@@ -19,7 +21,8 @@ SDL_Surface* MakeSurface(int width, int height) {
         throw ArgumentOutOfRangeException("width, height", fmt::format("{}x{}", width, height),
                                           "A render target needs a positive size.");
     }
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // ARGB8888: the format SDL's software blitters and blended fills have fast paths for.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s == nullptr) {
         throw Exception(std::string("Could not make a drawing surface: ") + SDL_GetError());
     }
@@ -167,8 +170,11 @@ Color SoftwareTarget::ReadPixel(int x, int y) const {
     }
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
                       static_cast<std::size_t>(sdlY) * static_cast<std::size_t>(surface_->pitch);
-    const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, sizeof pixel);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
 bool SoftwareTarget::SavePng(const std::string& path, std::string& error) const {
