@@ -55,7 +55,9 @@ RectTransform& UiElementUnder(Transform& parent, Vec2 at, Vec2 size) {
 }
 
 // 200 sprites, a 300-point line and 60 interface elements (panels, buttons, labels).
-void BuildScene() {
+// `rotatedShare` of the sprites (0..1) are turned, which costs the software renderer a rotating
+// copy each.
+void BuildScene(double rotatedShare) {
     GameObject& cam = GameObject::Create("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0, 0, -10});
@@ -63,9 +65,11 @@ void BuildScene() {
     auto sprite = Disc(64);
     for (int i = 0; i < 200; ++i) {
         GameObject& go = GameObject::Create("sprite");
-        go.transform().SetPosition({static_cast<float>(i % 10) - 4.5f,
-                                    static_cast<float>(i / 10) * 0.9f - 8.5f});
-        go.transform().SetRotationZ(static_cast<float>(i % 4) * 30.0f);
+        go.transform().SetPosition(
+            {static_cast<float>(i % 10) - 4.5f, static_cast<float>(i / 10) * 0.9f - 8.5f});
+        if (static_cast<double>(i % 20) < rotatedShare * 20.0) {
+            go.transform().SetRotationZ(static_cast<float>(i % 7 + 1) * 25.0f);
+        }
         go.AddComponent<SpriteRenderer>().sprite = sprite;
     }
     GameObject& lineObject = GameObject::Create("line");
@@ -84,7 +88,8 @@ void BuildScene() {
     canvasObject.AddComponent<Canvas>();
     Transform& root = canvasObject.transform();
     for (int p = 0; p < 20; ++p) {
-        Vec2 at{static_cast<float>(p % 4) * 260.0f - 390.0f, static_cast<float>(p / 4) * 300.0f - 600.0f};
+        Vec2 at{static_cast<float>(p % 4) * 260.0f - 390.0f,
+                static_cast<float>(p / 4) * 300.0f - 600.0f};
         RectTransform& panel = UiElementUnder(root, at, {240, 280});
         panel.gameObject().AddComponent<Image>().color = {1, 1, 1, 0.6f};
         RectTransform& button = UiElementUnder(panel, {0, -60}, {200, 80});
@@ -99,7 +104,7 @@ void BuildScene() {
 
 void BM_DrawFrameSoftware1080x1920(benchmark::State& state) {
     Engine engine(Phone());
-    BuildScene();
+    BuildScene(static_cast<double>(state.range(0)) / 100.0);
     SoftwareTarget target(1080, 1920);
     RenderSystem& rs = RenderSystem::Current();
     rs.DrawFrame(target);  // uploads textures and texts once
@@ -107,7 +112,8 @@ void BM_DrawFrameSoftware1080x1920(benchmark::State& state) {
         rs.DrawFrame(target);
     }
 }
-BENCHMARK(BM_DrawFrameSoftware1080x1920)->Unit(benchmark::kMillisecond);
+// The argument: percent of the sprites that are rotated.
+BENCHMARK(BM_DrawFrameSoftware1080x1920)->Arg(0)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
 
 void BM_RaycastAll200Elements(benchmark::State& state) {
     Engine engine(Phone());
@@ -116,11 +122,13 @@ void BM_RaycastAll200Elements(benchmark::State& state) {
     canvasObject.AddComponent<RectTransform>();
     canvasObject.AddComponent<Canvas>();
     for (int p = 0; p < 50; ++p) {
-        Vec2 at{static_cast<float>(p % 5) * 200.0f - 400.0f, static_cast<float>(p / 5) * 180.0f - 800.0f};
+        Vec2 at{static_cast<float>(p % 5) * 200.0f - 400.0f,
+                static_cast<float>(p / 5) * 180.0f - 800.0f};
         RectTransform& panel = UiElementUnder(canvasObject.transform(), at, {190, 170});
         panel.gameObject().AddComponent<Image>();
         for (int c = 0; c < 3; ++c) {
-            RectTransform& child = UiElementUnder(panel, {0, static_cast<float>(c) * 50.0f - 50.0f}, {150, 40});
+            RectTransform& child =
+                UiElementUnder(panel, {0, static_cast<float>(c) * 50.0f - 50.0f}, {150, 40});
             child.gameObject().AddComponent<Image>();
         }
     }

@@ -63,7 +63,7 @@ std::vector<std::uint8_t> OggHeaderAndLastPage(std::uint32_t rate, std::uint64_t
 }
 
 class AudioTest : public ::testing::Test {
-protected:
+  protected:
     AudioTest() {
         traceListener_ = Trace::AddListener([this](const TraceFields& e) {
             if (e.value("type", "") == "sound") {
@@ -78,9 +78,7 @@ protected:
             engine_.Frame(0.02);
         }
     }
-    const std::vector<AudioRecord>& records() {
-        return engine_.Service<AudioSystem>().records();
-    }
+    const std::vector<AudioRecord>& records() { return engine_.Service<AudioSystem>().records(); }
 
     Engine engine_;
     int traceListener_ = 0;

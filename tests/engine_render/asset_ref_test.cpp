@@ -12,7 +12,7 @@ struct Blob {
 };
 
 class BlobHolder : public Component {
-public:
+  public:
     BlobHolder() { ComponentRegistry::EnsureRegistered<BlobHolder>(); }
     AssetRef<Blob> one;
     std::vector<AssetRef<Blob>> many;
@@ -46,7 +46,8 @@ TEST(AssetRefTest, PathsGoThroughTheResolverAndUnknownOnesReadEmpty) {
         ++calls;
         return path == "Assets/blob.bin" ? loaded : nullptr;
     });
-    auto resolved = std::static_pointer_cast<Blob>(AssetTable::Resolve(typeid(Blob), "Assets/blob.bin"));
+    auto resolved =
+        std::static_pointer_cast<Blob>(AssetTable::Resolve(typeid(Blob), "Assets/blob.bin"));
     EXPECT_EQ(resolved.get(), loaded.get());
     // Once known, the live asset answers without asking the resolver again.
     AssetTable::Resolve(typeid(Blob), "Assets/blob.bin");

@@ -49,7 +49,7 @@ constexpr Color kBlack{0, 0, 0, 1};
 // A 200x400 screen seen by a size-5 camera at the origin: 40 pixels per world unit, the world
 // origin at pixel (100, 200).
 class RenderTest : public ::testing::Test {
-protected:
+  protected:
     RenderTest() : engine_(Screen200x400()) {
         GameObject& cam = GameObject::Create("Main Camera");
         cam.SetTag("MainCamera");
@@ -86,7 +86,7 @@ TEST_F(RenderTest, ScreenshotPutsSpriteAndLineWhereTheWorldSays) {
     GameObject& lineObject = GameObject::Create("line");
     auto& line = lineObject.AddComponent<LineRenderer>();
     line.SetPositions({{-2, -2, 0}, {2, -2, 0}, {2, 1, 0}});  // y = -2 is pixel row 120
-    line.SetWidth(0.25f);                                   // 10 pixels
+    line.SetWidth(0.25f);                                     // 10 pixels
     line.SetColor(kGreen);
 
     std::string path = (std::filesystem::temp_directory_path() / "vantle_render_shot.png").string();
@@ -100,8 +100,8 @@ TEST_F(RenderTest, ScreenshotPutsSpriteAndLineWhereTheWorldSays) {
     ASSERT_EQ(png->w, 200);
     ASSERT_EQ(png->h, 400);
     auto at = [&](int x, int y) {  // y from the bottom
-        const auto* p = static_cast<const std::uint8_t*>(png->pixels) +
-                        (png->h - 1 - y) * png->pitch + x * 4;
+        const auto* p =
+            static_cast<const std::uint8_t*>(png->pixels) + (png->h - 1 - y) * png->pitch + x * 4;
         return Color{p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1};
     };
     struct Case {
@@ -122,7 +122,8 @@ TEST_F(RenderTest, ScreenshotPutsSpriteAndLineWhereTheWorldSays) {
     };
     for (const Case& c : cases) {
         Color got = at(c.x, c.y);
-        EXPECT_TRUE(Near(got, c.expected)) << c.what << " got " << got.r << "," << got.g << "," << got.b;
+        EXPECT_TRUE(Near(got, c.expected))
+            << c.what << " got " << got.r << "," << got.g << "," << got.b;
     }
     SDL_FreeSurface(png);
     std::filesystem::remove(path);
@@ -165,7 +166,8 @@ TEST_F(RenderTest, DrawOrderFollowsLayerThenOrderThenCreation) {
 TEST_F(RenderTest, FlipsRotationAndInactiveObjects) {
     auto half = std::make_shared<std::vector<std::uint8_t>>(2 * 1 * 4, 255);
     (*half)[4] = 0;  // right pixel: cyan, left: white
-    auto sprite = Sprite::Whole(Texture2D::FromPixels(2, 1, *half), {0.5f, 0.5f}, 2.0f);  // 1x0.5 units
+    auto sprite =
+        Sprite::Whole(Texture2D::FromPixels(2, 1, *half), {0.5f, 0.5f}, 2.0f);  // 1x0.5 units
     GameObject& go = GameObject::Create("flip");
     auto& r = go.AddComponent<SpriteRenderer>();
     r.sprite = sprite;
@@ -242,8 +244,8 @@ TEST_F(RenderTest, TextDrawsWithTheDefaultFont) {
     ASSERT_NE(Font::Default(), nullptr);
     SoftwareTarget target(200, 100);
     DrawContext context(target, nullptr);
-    context.DrawText(nullptr, "Level 7", TextStyle{40, TextAnchor::MiddleCenter, true},
-                     Affine2D{}, Rect{0, 0, 200, 100}, Color::white());
+    context.DrawText(nullptr, "Level 7", TextStyle{40, TextAnchor::MiddleCenter, true}, Affine2D{},
+                     Rect{0, 0, 200, 100}, Color::white());
     int lit = 0;
     for (int x = 0; x < 200; ++x) {
         for (int y = 0; y < 100; ++y) {

@@ -128,7 +128,7 @@ TEST_F(UiTest, InteractableAndGroupsGateClicksAndPressTintShows) {
 
 // Records the pointer events it gets.
 class PressRecorder : public MonoBehaviour, public IPointerDownHandler, public IPointerUpHandler {
-public:
+  public:
     PressRecorder() { ComponentRegistry::EnsureRegistered<PressRecorder>(); }
     std::vector<std::string> events;
     void OnPointerDown(PointerEventData&) override { events.push_back("down"); }
@@ -137,12 +137,12 @@ public:
 
 // Sees in Update whether a click already came this frame.
 class FrameWatcher : public MonoBehaviour {
-public:
+  public:
     FrameWatcher() { ComponentRegistry::EnsureRegistered<FrameWatcher>(); }
     bool clicked = false;
     bool seenInUpdate = false;
 
-protected:
+  protected:
     void Update() override { seenInUpdate = seenInUpdate || clicked; }
 };
 

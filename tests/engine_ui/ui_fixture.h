@@ -23,7 +23,7 @@ inline AppEnvironment ScreenOf(int w, int h) {
 }
 
 class UiTest : public ::testing::Test {
-protected:
+  protected:
     explicit UiTest(int w = 1080, int h = 1920) : engine_(ScreenOf(w, h)) {
         GameObject::Create("EventSystem").AddComponent<EventSystem>();
         canvas_ = &MakeCanvas("Canvas", 0);

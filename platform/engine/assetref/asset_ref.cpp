@@ -45,7 +45,8 @@ void AssetTable::Remember(const std::type_info& type, const std::string& path,
     d.entries.insert_or_assign(path, Entry{std::type_index(type), asset});
 }
 
-std::string AssetTable::RememberInMemory(const std::type_info& type, const std::shared_ptr<void>& asset) {
+std::string AssetTable::RememberInMemory(const std::type_info& type,
+                                         const std::shared_ptr<void>& asset) {
     std::string key = "memory:" + std::to_string(Data().nextMemoryKey++);
     Remember(type, key, asset);
     return key;
@@ -53,7 +54,8 @@ std::string AssetTable::RememberInMemory(const std::type_info& type, const std::
 
 std::shared_ptr<void> AssetTable::Resolve(const std::type_info& type, const std::string& path) {
     TableData& d = Data();
-    if (auto it = d.entries.find(path); it != d.entries.end() && it->second.type == std::type_index(type)) {
+    if (auto it = d.entries.find(path);
+        it != d.entries.end() && it->second.type == std::type_index(type)) {
         if (auto live = it->second.asset.lock()) {
             return live;
         }

@@ -19,14 +19,15 @@
 namespace engine {
 
 class AssetTable {
-public:
+  public:
     using Resolver = std::function<std::shared_ptr<void>(const std::string& path)>;
 
     // Remembers `asset` under `path` (weakly: the table never keeps an asset alive).
     static void Remember(const std::type_info& type, const std::string& path,
                          const std::shared_ptr<void>& asset);
     // A fresh in-memory key for `asset`, remembered as above.
-    static std::string RememberInMemory(const std::type_info& type, const std::shared_ptr<void>& asset);
+    static std::string RememberInMemory(const std::type_info& type,
+                                        const std::shared_ptr<void>& asset);
     // The live asset under `path`, else what the resolver of `type` returns, else nullptr.
     static std::shared_ptr<void> Resolve(const std::type_info& type, const std::string& path);
     // Installs (or, with an empty function, removes) how paths of one asset type are loaded.
@@ -35,7 +36,7 @@ public:
 
 template <class T>
 class AssetRef {
-public:
+  public:
     AssetRef() = default;
     AssetRef(std::shared_ptr<T> asset) : asset_(std::move(asset)) {}  // NOLINT: reads as a value
     AssetRef(std::shared_ptr<T> asset, std::string path)
@@ -69,7 +70,7 @@ public:
         }
     }
 
-private:
+  private:
     std::shared_ptr<T> asset_;
     std::string path_;
 };

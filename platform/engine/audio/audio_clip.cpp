@@ -29,8 +29,8 @@ std::optional<double> WavLength(std::span<const std::uint8_t> bytes) {
         return std::nullopt;
     }
     SDL_FreeWAV(buffer);
-    double bytesPerSecond = static_cast<double>(spec.freq) * spec.channels *
-                            (SDL_AUDIO_BITSIZE(spec.format) / 8.0);
+    double bytesPerSecond =
+        static_cast<double>(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8.0);
     if (bytesPerSecond <= 0) {
         return std::nullopt;
     }

@@ -11,7 +11,7 @@
 namespace engine {
 
 class AudioClip {
-public:
+  public:
     AudioClip(std::vector<std::uint8_t> bytes, std::string name, double lengthSeconds);
 
     // nullptr (logged, naming the clip) when the data is neither WAV nor Ogg Vorbis.
@@ -24,7 +24,7 @@ public:
     const std::vector<std::uint8_t>& bytes() const { return bytes_; }
     std::uint64_t uid() const { return uid_; }
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
     std::string name_;
     double length_ = 0.0;

@@ -15,7 +15,9 @@ AudioBackend* BackendIfAny() {
 }
 }  // namespace
 
-AudioSource::AudioSource() { ComponentRegistry::EnsureRegistered<AudioSource>(); }
+AudioSource::AudioSource() {
+    ComponentRegistry::EnsureRegistered<AudioSource>();
+}
 
 void AudioSource::SetVolume(float volume) {
     volume_ = std::clamp(volume, 0.0f, 1.0f);
@@ -90,8 +92,12 @@ bool AudioSource::isPlaying() const {
     return backend != nullptr && voice_ != 0 && backend->IsPlaying(voice_);
 }
 
-void AudioSource::OnDisable() { Stop(); }
-void AudioSource::OnDestroy() { Stop(); }
+void AudioSource::OnDisable() {
+    Stop();
+}
+void AudioSource::OnDestroy() {
+    Stop();
+}
 
 void AudioSource::VisitFields(FieldVisitor& visitor) {
     Behaviour::VisitFields(visitor);

@@ -14,7 +14,7 @@
 namespace engine {
 
 class AudioSource : public Behaviour {
-public:
+  public:
     AudioSource();
 
     AssetRef<AudioClip> clip;
@@ -34,11 +34,11 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
-protected:
+  protected:
     void OnDisable() override;
     void OnDestroy() override;
 
-private:
+  private:
     struct OneShot {
         int voice;
         float scale;

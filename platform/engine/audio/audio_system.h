@@ -15,7 +15,7 @@ namespace engine {
 
 struct AudioVoiceRequest {
     std::shared_ptr<AudioClip> clip;
-    std::string source;  // the playing object's name
+    std::string source;   // the playing object's name
     float volume = 1.0f;  // 0..1, mute already applied
     bool loop = false;
     int priority = 128;  // 0 most important .. 256 least
@@ -23,7 +23,7 @@ struct AudioVoiceRequest {
 };
 
 class AudioBackend {
-public:
+  public:
     virtual ~AudioBackend() = default;
     virtual bool silent() const = 0;
     // A voice id (> 0), or 0 when nothing could play.
@@ -46,7 +46,7 @@ struct AudioRecord {
 };
 
 class AudioSystem final : public EngineService {
-public:
+  public:
     explicit AudioSystem(Engine& engine);
     ~AudioSystem() override;
 
@@ -56,7 +56,7 @@ public:
     const std::vector<AudioRecord>& records() const;
     void ClearRecords();
 
-private:
+  private:
     std::unique_ptr<AudioBackend> backend_;
 };
 

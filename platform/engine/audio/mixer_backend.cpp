@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 constexpr int kChannels = 32;
-int MixVolume(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int MixVolume(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
@@ -120,7 +122,8 @@ bool MixerBackend::IsPlaying(int voice) {
     if (it == voices_.end()) {
         return false;
     }
-    if (Mix_Playing(it->second.channel) != 0 && Mix_GetChunk(it->second.channel) == it->second.chunk) {
+    if (Mix_Playing(it->second.channel) != 0 &&
+        Mix_GetChunk(it->second.channel) == it->second.chunk) {
         return true;
     }
     voices_.erase(it);

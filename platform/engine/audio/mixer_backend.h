@@ -12,7 +12,7 @@ struct Mix_Chunk;
 namespace engine {
 
 class MixerBackend final : public AudioBackend {
-public:
+  public:
     // Returns nullptr (with the reason in `error`) when the audio device cannot open.
     static std::unique_ptr<MixerBackend> Open(std::string& error);
     ~MixerBackend() override;
@@ -23,7 +23,7 @@ public:
     bool IsPlaying(int voice) override;
     void SetVolume(int voice, float volume) override;
 
-private:
+  private:
     MixerBackend() = default;
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
     int FreeChannelFor(int priority);

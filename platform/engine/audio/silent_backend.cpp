@@ -5,8 +5,8 @@ namespace engine {
 int SilentBackend::Play(const AudioVoiceRequest& r) {
     int id = nextVoice_++;
     voices_[id] = {r.clip->name(), r.source, Now(), r.clip->length(), r.loop};
-    records.push_back({AudioRecord::Kind::Play, r.clip->name(), r.source, r.volume, r.loop,
-                       r.oneShot, Now()});
+    records.push_back(
+        {AudioRecord::Kind::Play, r.clip->name(), r.source, r.volume, r.loop, r.oneShot, Now()});
     return id;
 }
 

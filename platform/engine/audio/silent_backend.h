@@ -8,7 +8,7 @@
 namespace engine {
 
 class SilentBackend final : public AudioBackend {
-public:
+  public:
     explicit SilentBackend(Engine& engine) : engine_(engine) {}
 
     bool silent() const override { return true; }
@@ -19,7 +19,7 @@ public:
 
     std::vector<AudioRecord> records;
 
-private:
+  private:
     struct Voice {
         std::string clip;
         std::string source;

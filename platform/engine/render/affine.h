@@ -17,7 +17,7 @@ struct Affine2D {
     constexpr Vec2 ApplyVector(Vec2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
     // outer * this: first this map, then `outer`.
     constexpr Affine2D Then(const Affine2D& o) const {
-        return {o.a * a + o.c * b, o.b * a + o.d * b, o.a * c + o.c * d,
+        return {o.a * a + o.c * b, o.b * a + o.d * b,          o.a * c + o.c * d,
                 o.b * c + o.d * d, o.a * tx + o.c * ty + o.tx, o.b * tx + o.d * ty + o.ty};
     }
     Affine2D Inverse() const {

@@ -12,8 +12,12 @@
 namespace engine {
 namespace {
 
-Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f)); }
-SDL_Color ToSdl(Color c) { return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)}; }
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f));
+}
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
 
 bool IsAxisAligned(const DrawContext::Quad& q) {
     return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x;
@@ -40,7 +44,11 @@ Affine2D CameraWorldToScreen(const Camera* camera, int width, int height) {
         size = camera->orthographicSize;
     }
     float k = size > 0.0f ? static_cast<float>(height) / (2.0f * size) : 1.0f;
-    return {k, 0, 0, k, static_cast<float>(width) * 0.5f - center.x * k,
+    return {k,
+            0,
+            0,
+            k,
+            static_cast<float>(width) * 0.5f - center.x * k,
             static_cast<float>(height) * 0.5f - center.y * k};
 }
 
@@ -65,9 +73,23 @@ void DrawContext::FillQuad(const Quad& q, Color color) {
         float y0 = std::min(q[0].y, q[3].y);
         float y1 = std::max(q[0].y, q[3].y);
         SDL_Color c = ToSdl(color);
+        float top = static_cast<float>(height_) - y1;
+        float bottom = static_cast<float>(height_) - y0;
+        if (c.a < 255 &&
+            target_.BlendFill(static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(top)),
+                              static_cast<int>(std::lround(x1)),
+                              static_cast<int>(std::lround(bottom)),
+                              (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) |
+                                  (std::uint32_t{c.b} << 8) | c.a)) {
+            return;
+        }
         SDL_SetRenderDrawColor(target_.sdl(), c.r, c.g, c.b, c.a);
+        // Opaque fills are plain writes, much cheaper than blending in software.
+        SDL_SetRenderDrawBlendMode(target_.sdl(),
+                                   c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
         SDL_RenderFillRectF(target_.sdl(), &dst);
+        SDL_SetRenderDrawBlendMode(target_.sdl(), SDL_BLENDMODE_BLEND);
         return;
     }
     std::array<DrawVertex, 4> v{};
@@ -114,6 +136,9 @@ void DrawContext::DrawTextureQuad(SDL_Texture* texture, const Rect& src, int tex
         }
         return;
     }
+    if (DrawRotatedRect(texture, src, q, tint)) {
+        return;
+    }
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
     float fw = static_cast<float>(texW);
@@ -130,6 +155,34 @@ void DrawContext::DrawTextureQuad(SDL_Texture* texture, const Rect& src, int tex
                                  {{q[3].x, h - q[3].y}, c, {u0, v0}}}};
     const std::array<int, 6> idx{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(target_.sdl(), texture, v.data(), 4, idx.data(), 6);
+}
+
+bool DrawContext::DrawRotatedRect(SDL_Texture* texture, const Rect& src, const Quad& q,
+                                  Color tint) {
+    // A rotated (possibly mirrored) rectangle: SDL's rotating copy is several times faster
+    // than textured triangles in the software renderer.
+    Vec2 ex = q[1] - q[0];
+    Vec2 ey = q[3] - q[0];
+    float w = ex.Magnitude();
+    float h = ey.Magnitude();
+    if (w < 1e-3f || h < 1e-3f || std::fabs(Vec2::Dot(ex, ey)) > 1e-3f * w * h) {
+        return false;  // sheared: only triangles can draw it
+    }
+    bool mirrored = ex.x * ey.y - ex.y * ey.x < 0.0f;
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    Vec2 center = (q[0] + q[2]) * 0.5f;
+    SDL_FRect dst{center.x - w * 0.5f, static_cast<float>(height_) - center.y - h * 0.5f, w, h};
+    double degrees = std::atan2(ex.y, ex.x) * mathf::kRad2Deg;
+    SDL_Rect source{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                    static_cast<int>(std::lround(src.width)),
+                    static_cast<int>(std::lround(src.height))};
+    // SDL turns clockwise on a y-down screen: the negated angle; a mirror flips vertically
+    // before turning.
+    SDL_RenderCopyExF(target_.sdl(), texture, &source, &dst, -degrees, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return true;
 }
 
 void DrawContext::DrawSprite(const Sprite& sprite, const Affine2D& m, const Rect& local, Color tint,
@@ -200,9 +253,8 @@ void DrawContext::DrawTriangles(std::span<const DrawVertex> vertices, std::span<
     }
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const DrawVertex& s = vertices[i];
-        converted[i] = {{s.position.x, h - s.position.y},
-                        ToSdl(s.color),
-                        {u0 + s.uv.x * du, v0 + s.uv.y * dv}};
+        converted[i] = {
+            {s.position.x, h - s.position.y}, ToSdl(s.color), {u0 + s.uv.x * du, v0 + s.uv.y * dv}};
     }
     SDL_RenderGeometry(target_.sdl(), tex, converted.data(), static_cast<int>(converted.size()),
                        indices.data(), static_cast<int>(indices.size()));
@@ -240,12 +292,14 @@ void DrawContext::DrawText(Font* font, const std::string& text, const TextStyle&
     }
     float w = static_cast<float>(image.width) / scaleX;
     float h = static_cast<float>(image.height) / scaleY;
-    float x = column == 0 ? local.x : column == 1 ? local.x + (local.width - w) * 0.5f
-                                                  : local.x + local.width - w;
-    float y = row == 0 ? local.y + local.height - h
-                       : row == 1 ? local.y + (local.height - h) * 0.5f : local.y;
-    DrawTextureQuad(image.texture, Rect{0, 0, static_cast<float>(image.width),
-                                        static_cast<float>(image.height)},
+    float x = column == 0   ? local.x
+              : column == 1 ? local.x + (local.width - w) * 0.5f
+                            : local.x + local.width - w;
+    float y = row == 0   ? local.y + local.height - h
+              : row == 1 ? local.y + (local.height - h) * 0.5f
+                         : local.y;
+    DrawTextureQuad(image.texture,
+                    Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
                     image.width, image.height, Corners(m, Rect{x, y, w, h}), color);
 }
 

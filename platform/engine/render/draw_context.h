@@ -27,9 +27,15 @@ struct DrawVertex {
 };
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight
 };
 
 struct TextStyle {
@@ -43,7 +49,7 @@ struct TextStyle {
 Affine2D CameraWorldToScreen(const Camera* camera, int width, int height);
 
 class DrawContext {
-public:
+  public:
     // `camera` may be null: the view is then a camera at the origin with size 5.
     DrawContext(RenderTarget& target, const Camera* camera);
 
@@ -75,7 +81,9 @@ public:
     void DrawTextureQuad(SDL_Texture* texture, const Rect& source, int textureWidth,
                          int textureHeight, const Quad& corners, Color tint);
 
-private:
+  private:
+    bool DrawRotatedRect(SDL_Texture* texture, const Rect& source, const Quad& corners, Color tint);
+
     RenderTarget& target_;
     int width_ = 0;
     int height_ = 0;

@@ -21,7 +21,7 @@ struct DrawKey {
 };
 
 class Drawable {
-public:
+  public:
     virtual ~Drawable() = default;
     // False when it has nothing to draw this frame; otherwise fills `key`.
     virtual bool GetDrawKey(DrawKey& key) const = 0;

@@ -14,7 +14,7 @@ struct _TTF_Font;
 namespace engine {
 
 class Font {
-public:
+  public:
     Font(std::vector<std::uint8_t> bytes, std::string name);
     ~Font();
     Font(const Font&) = delete;
@@ -33,7 +33,7 @@ public:
     // The face at `pixelSize` (clamped to 1..512), or nullptr if it cannot be opened.
     _TTF_Font* Face(int pixelSize);
 
-private:
+  private:
     std::vector<std::uint8_t> bytes_;
     std::string name_;
     std::uint64_t uid_ = 0;

@@ -15,7 +15,9 @@ void CheckIndex(int index, std::size_t count) {
 }
 }  // namespace
 
-LineRenderer::LineRenderer() { ComponentRegistry::EnsureRegistered<LineRenderer>(); }
+LineRenderer::LineRenderer() {
+    ComponentRegistry::EnsureRegistered<LineRenderer>();
+}
 
 void LineRenderer::SetPositionCount(int count) {
     if (count < 0) {
@@ -35,7 +37,9 @@ Vec3 LineRenderer::GetPosition(int index) const {
     return positions_[static_cast<std::size_t>(index)];
 }
 
-void LineRenderer::SetPositions(const std::vector<Vec3>& positions) { positions_ = positions; }
+void LineRenderer::SetPositions(const std::vector<Vec3>& positions) {
+    positions_ = positions;
+}
 
 bool LineRenderer::GetDrawKey(DrawKey& key) const {
     return !positions_.empty() && Renderer::GetDrawKey(key);

@@ -9,7 +9,7 @@
 namespace engine {
 
 class LineRenderer : public Renderer {
-public:
+  public:
     LineRenderer();
 
     bool useWorldSpace = true;
@@ -19,9 +19,9 @@ public:
     Color endColor = Color::white();
 
     int positionCount() const { return static_cast<int>(positions_.size()); }
-    void SetPositionCount(int count);                 // new points start at the origin
-    void SetPosition(int index, Vec3 position);       // ArgumentOutOfRangeException "index"
-    Vec3 GetPosition(int index) const;                // ArgumentOutOfRangeException "index"
+    void SetPositionCount(int count);            // new points start at the origin
+    void SetPosition(int index, Vec3 position);  // ArgumentOutOfRangeException "index"
+    Vec3 GetPosition(int index) const;           // ArgumentOutOfRangeException "index"
     void SetPositions(const std::vector<Vec3>& positions);
     const std::vector<Vec3>& positions() const { return positions_; }
     void SetWidth(float width) { startWidth = endWidth = width; }
@@ -31,7 +31,7 @@ public:
     void Draw(DrawContext& context) override;
     void VisitFields(FieldVisitor& visitor) override;
 
-private:
+  private:
     std::vector<Vec3> positions_;
 };
 

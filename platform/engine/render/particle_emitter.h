@@ -15,7 +15,7 @@
 namespace engine {
 
 class ParticleEmitter : public Renderer {
-public:
+  public:
     ParticleEmitter();
 
     AssetRef<Sprite> sprite;  // none: plain squares
@@ -24,7 +24,7 @@ public:
     float lifetime = 1.0f;    // seconds
     float speed = 2.0f;       // world units per second
     float spreadDegrees = 360.0f;
-    float gravity = 0.0f;  // multiples of 9.81 world units per second squared, downwards
+    float gravity = 0.0f;    // multiples of 9.81 world units per second squared, downwards
     float startSize = 0.2f;  // world units
     float endSize = 0.2f;
     Color startColor = Color::white();
@@ -40,11 +40,11 @@ public:
     void Draw(DrawContext& context) override;
     void VisitFields(FieldVisitor& visitor) override;
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     struct Particle {
         Vec2 position;
         Vec2 velocity;

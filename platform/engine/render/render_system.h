@@ -25,7 +25,7 @@ struct SDL_Window;
 namespace engine {
 
 class RenderSystem final : public EngineService {
-public:
+  public:
     explicit RenderSystem(Engine& engine);
     ~RenderSystem() override;
 
@@ -54,7 +54,7 @@ public:
     int AddTicker(std::function<void()> tick);
     void RemoveTicker(int id);
 
-private:
+  private:
     struct Overlay {
         int id;
         int order;

@@ -9,6 +9,7 @@
 #include <SDL_ttf.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -30,7 +31,8 @@ SDL_Surface* MakeSurface(int width, int height) {
 }
 }  // namespace
 
-RenderTarget::RenderTarget(SDL_Renderer* renderer, bool owned) : renderer_(renderer), owned_(owned) {
+RenderTarget::RenderTarget(SDL_Renderer* renderer, bool owned)
+    : renderer_(renderer), owned_(owned) {
     if (renderer_ == nullptr) {
         throw ArgumentException("A render target needs an SDL renderer.");
     }
@@ -112,11 +114,10 @@ RenderTarget::TextImage RenderTarget::TextFor(Font& font, int pixelSize, const s
                                       : align == TextWrapAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_LEFT);
         SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surface =
-            wrapWidth > 0
-                ? TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white,
-                                                 static_cast<Uint32>(wrapWidth))
-                : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, 0);
+        SDL_Surface* surface = wrapWidth > 0
+                                   ? TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white,
+                                                                    static_cast<Uint32>(wrapWidth))
+                                   : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, 0);
         if (surface != nullptr) {
             image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
             image.width = surface->w;
@@ -155,12 +156,15 @@ void RenderTarget::EndFrame() {
     });
 }
 
-SoftwareTarget::SoftwareTarget(int width, int height) : SoftwareTarget(MakeSurface(width, height)) {}
+SoftwareTarget::SoftwareTarget(int width, int height)
+    : SoftwareTarget(MakeSurface(width, height)) {}
 
 SoftwareTarget::SoftwareTarget(SDL_Surface* surface)
     : detail::OwnedSurface(surface), RenderTarget(SDL_CreateSoftwareRenderer(surface), true) {}
 
-detail::OwnedSurface::~OwnedSurface() { SDL_FreeSurface(surface_); }
+detail::OwnedSurface::~OwnedSurface() {
+    SDL_FreeSurface(surface_);
+}
 
 Color SoftwareTarget::ReadPixel(int x, int y) const {
     int sdlY = surface_->h - 1 - y;
@@ -175,6 +179,39 @@ Color SoftwareTarget::ReadPixel(int x, int y) const {
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+bool SoftwareTarget::BlendFill(int x0, int y0, int x1, int y1, std::uint32_t rgba) {
+    // SDL blends fills one channel at a time; this does two channels per multiply and leaves
+    // the loop to the vectoriser. Same result as SDL's blend: dst = src*a + dst*(1-a).
+    SDL_RenderFlush(sdl());
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, surface_->w);
+    y1 = std::min(y1, surface_->h);
+    if (x0 >= x1 || y0 >= y1) {
+        return true;
+    }
+    std::uint32_t a = rgba & 0xffu;
+    std::uint32_t inv = 255u - a;
+    std::uint32_t r = (rgba >> 24) & 0xffu;
+    std::uint32_t g = (rgba >> 16) & 0xffu;
+    std::uint32_t b = (rgba >> 8) & 0xffu;
+    std::uint32_t srcRB = ((r << 16) | b) * a;  // ARGB8888: red and blue in the even bytes
+    std::uint32_t srcG = g * a;
+    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(
+            base + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->pitch));
+        for (int x = x0; x < x1; ++x) {
+            std::uint32_t d = row[x];
+            std::uint32_t rb = (srcRB + (d & 0x00ff00ffu) * inv) >> 8;
+            std::uint32_t gg = (srcG + ((d >> 8) & 0xffu) * inv) >> 8;
+            std::uint32_t da = (d >> 24) + ((255u - (d >> 24)) * a >> 8);
+            row[x] = (std::min(da, 255u) << 24) | (rb & 0x00ff00ffu) | ((gg & 0xffu) << 8);
+        }
+    }
+    return true;
 }
 
 bool SoftwareTarget::SavePng(const std::string& path, std::string& error) const {

@@ -20,7 +20,7 @@ class Font;
 enum class TextWrapAlign { Left, Center, Right };
 
 class RenderTarget {
-public:
+  public:
     // Draws through `renderer`, which it owns when `owned` (destroyed after the caches).
     RenderTarget(SDL_Renderer* renderer, bool owned);
     virtual ~RenderTarget();
@@ -44,13 +44,20 @@ public:
     TextImage TextFor(Font& font, int pixelSize, const std::string& text, int wrapWidth,
                       TextWrapAlign align);
 
+    // Blends a colour over a pixel rectangle (SDL coordinates: y down) without going through
+    // SDL, where the target can do it faster; false when it cannot.
+    virtual bool BlendFill(int x0, int y0, int x1, int y1, std::uint32_t rgba) {
+        (void)x0, (void)y0, (void)x1, (void)y1, (void)rgba;
+        return false;
+    }
+
     // Called after each drawn frame: frees textures whose asset is gone and texts unused for a
     // while.
     void EndFrame();
     std::size_t cachedTextureCount() const { return textures_.size(); }
     std::size_t cachedTextCount() const { return texts_.size(); }
 
-private:
+  private:
     struct CachedTexture {
         std::weak_ptr<Texture2D> source;
         SDL_Texture* texture = nullptr;
@@ -80,7 +87,7 @@ struct OwnedSurface {
 // A target that draws with SDL's software renderer into a surface of its own (screenshots,
 // headless runs, benchmarks).
 class SoftwareTarget final : private detail::OwnedSurface, public RenderTarget {
-public:
+  public:
     SoftwareTarget(int width, int height);
 
     SDL_Surface* surface() const { return surface_; }
@@ -89,7 +96,9 @@ public:
     // Writes the surface as PNG; false with a reason.
     bool SavePng(const std::string& path, std::string& error) const;
 
-private:
+    bool BlendFill(int x0, int y0, int x1, int y1, std::uint32_t rgba) override;
+
+  private:
     explicit SoftwareTarget(SDL_Surface* surface);
 };
 

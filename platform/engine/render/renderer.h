@@ -9,18 +9,18 @@
 namespace engine {
 
 class Renderer : public Behaviour, public Drawable {
-public:
+  public:
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
 
     bool GetDrawKey(DrawKey& key) const override;
     void VisitFields(FieldVisitor& visitor) override;
 
-protected:
+  protected:
     Renderer();
     void Awake() override;
 
-private:
+  private:
     std::uint64_t serial_ = 0;
 };
 

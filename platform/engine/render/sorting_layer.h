@@ -8,7 +8,7 @@
 namespace engine {
 
 class SortingLayer {
-public:
+  public:
     static constexpr const char* kDefault = "Default";
     static constexpr const char* kUI = "UI";
 

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-SpriteRenderer::SpriteRenderer() { ComponentRegistry::EnsureRegistered<SpriteRenderer>(); }
+SpriteRenderer::SpriteRenderer() {
+    ComponentRegistry::EnsureRegistered<SpriteRenderer>();
+}
 
 Rect SpriteRenderer::localBounds() const {
     if (!sprite) {

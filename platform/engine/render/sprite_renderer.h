@@ -9,7 +9,7 @@
 namespace engine {
 
 class SpriteRenderer : public Renderer {
-public:
+  public:
     SpriteRenderer();
 
     AssetRef<Sprite> sprite;

@@ -40,6 +40,16 @@ void AddSegment(const StrokePoint& a, const StrokePoint& b, std::vector<DrawVert
     idx.insert(idx.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
 }
 
+// A join needs its disc only where the line turns enough to open a visible notch between the
+// two segment quads (about a quarter pixel at the outer edge).
+bool NeedsJoin(const StrokePoint& prev, const StrokePoint& p, const StrokePoint& next) {
+    Vec2 a = (p.position - prev.position).Normalized();
+    Vec2 b = (next.position - p.position).Normalized();
+    float cross = std::fabs(a.x * b.y - a.y * b.x);
+    float notch = p.width * 0.5f * cross;
+    return notch > 0.25f || Vec2::Dot(a, b) < 0.0f;
+}
+
 }  // namespace
 
 void BuildStroke(std::span<const StrokePoint> points, std::vector<DrawVertex>& vertices,
@@ -47,8 +57,11 @@ void BuildStroke(std::span<const StrokePoint> points, std::vector<DrawVertex>& v
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         AddSegment(points[i], points[i + 1], vertices, indices);
     }
-    for (const StrokePoint& p : points) {
-        AddDisc(p, vertices, indices);
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        bool cap = i == 0 || i + 1 == points.size();
+        if (cap || NeedsJoin(points[i - 1], points[i], points[i + 1])) {
+            AddDisc(points[i], vertices, indices);
+        }
     }
 }
 

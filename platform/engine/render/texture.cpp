@@ -16,14 +16,16 @@ std::uint64_t NextUid() {
 }
 }  // namespace
 
-Texture2D::Texture2D(SDL_Surface* surface, std::string name) : name_(std::move(name)), uid_(NextUid()) {
+Texture2D::Texture2D(SDL_Surface* surface, std::string name)
+    : name_(std::move(name)), uid_(NextUid()) {
     if (surface == nullptr) {
         throw ArgumentException("Texture2D needs a surface.");
     }
-    if (surface->format->format == SDL_PIXELFORMAT_RGBA32) {
+    // Kept as ARGB8888, the format of the software targets, so their blits take SDL's fast path.
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         surface_ = surface;
     } else {
-        surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+        surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         if (surface_ == nullptr) {
             throw Exception(std::string("Could not convert the image '") + name_ +
@@ -32,7 +34,9 @@ Texture2D::Texture2D(SDL_Surface* surface, std::string name) : name_(std::move(n
     }
 }
 
-Texture2D::~Texture2D() { SDL_FreeSurface(surface_); }
+Texture2D::~Texture2D() {
+    SDL_FreeSurface(surface_);
+}
 
 std::shared_ptr<Texture2D> Texture2D::FromEncoded(std::span<const std::uint8_t> bytes,
                                                   std::string name) {
@@ -59,10 +63,12 @@ std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height,
                                                  std::string name) {
     if (width <= 0 || height <= 0 ||
         rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
-        throw ArgumentException("Texture2D::FromPixels needs width*height*4 bytes of RGBA for a "
-                                "positive size.");
+        throw ArgumentException(
+            "Texture2D::FromPixels needs width*height*4 bytes of RGBA for a "
+            "positive size.");
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) {
         throw Exception(std::string("Could not make a surface: ") + SDL_GetError());
     }
@@ -75,8 +81,12 @@ std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height,
     return std::make_shared<Texture2D>(surface, std::move(name));
 }
 
-int Texture2D::width() const { return surface_->w; }
-int Texture2D::height() const { return surface_->h; }
+int Texture2D::width() const {
+    return surface_->w;
+}
+int Texture2D::height() const {
+    return surface_->h;
+}
 
 Color Texture2D::GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
@@ -85,13 +95,19 @@ Color Texture2D::GetPixel(int x, int y) const {
     }
     const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
                       static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->pitch);
-    const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
-    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, sizeof pixel);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
 }
 
 Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
                SpriteBorder border)
-    : texture_(std::move(texture)), rect_(rect), pivot_(pivot), pixelsPerUnit_(pixelsPerUnit),
+    : texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit),
       border_(border) {
     if (texture_ == nullptr) {
         throw ArgumentException("A sprite needs a texture.");

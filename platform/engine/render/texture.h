@@ -15,8 +15,8 @@ struct SDL_Surface;
 namespace engine {
 
 class Texture2D {
-public:
-    // Takes ownership of `surface`, converted to RGBA32.
+  public:
+    // Takes ownership of `surface` (converted to the engine's pixel format).
     Texture2D(SDL_Surface* surface, std::string name);
     ~Texture2D();
     Texture2D(const Texture2D&) = delete;
@@ -39,7 +39,7 @@ public:
     // The colour of one pixel (x from the left, y from the top).
     Color GetPixel(int x, int y) const;
 
-private:
+  private:
     SDL_Surface* surface_ = nullptr;
     std::string name_;
     std::uint64_t uid_ = 0;
@@ -52,7 +52,7 @@ struct SpriteBorder {
 };
 
 class Sprite {
-public:
+  public:
     static constexpr float kDefaultPixelsPerUnit = 100.0f;
 
     // `rect` is in texture pixels from the top left; `pivot` is normalised (0,0 = bottom left).
@@ -80,7 +80,7 @@ public:
     // Size in world units at its pixels per unit.
     Vec2 worldSize() const { return {rect_.width / pixelsPerUnit_, rect_.height / pixelsPerUnit_}; }
 
-private:
+  private:
     std::shared_ptr<Texture2D> texture_;
     Rect rect_;
     Vec2 pivot_;

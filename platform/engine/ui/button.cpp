@@ -11,7 +11,8 @@ ClickEvent::ListenerId ClickEvent::AddListener(std::function<void()> listener) {
     return nextId_++;
 }
 
-ClickEvent::ListenerId ClickEvent::AddListener(const Object& owner, std::function<void()> listener) {
+ClickEvent::ListenerId ClickEvent::AddListener(const Object& owner,
+                                               std::function<void()> listener) {
     listeners_.push_back({nextId_, owner.id(), std::move(listener)});
     return nextId_++;
 }
@@ -20,7 +21,9 @@ void ClickEvent::RemoveListener(ListenerId id) {
     std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
 }
 
-void ClickEvent::RemoveAllListeners() { listeners_.clear(); }
+void ClickEvent::RemoveAllListeners() {
+    listeners_.clear();
+}
 
 void ClickEvent::Invoke(const Component& source) {
     std::erase_if(listeners_, [](const Listener& l) {
@@ -37,7 +40,9 @@ void ClickEvent::Invoke(const Component& source) {
     }
 }
 
-Button::Button() { ComponentRegistry::EnsureRegistered<Button>(); }
+Button::Button() {
+    ComponentRegistry::EnsureRegistered<Button>();
+}
 
 void Button::Awake() {
     if (!targetGraphic) {
@@ -45,7 +50,9 @@ void Button::Awake() {
     }
 }
 
-void Button::OnEnable() { ApplyTint(); }
+void Button::OnEnable() {
+    ApplyTint();
+}
 
 void Button::OnDisable() {
     pressed_ = false;

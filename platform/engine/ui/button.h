@@ -14,7 +14,7 @@
 namespace engine {
 
 class ClickEvent {
-public:
+  public:
     using ListenerId = int;
     ListenerId AddListener(std::function<void()> listener);
     // Runs only while `owner` is alive; dropped once it is destroyed.
@@ -25,7 +25,7 @@ public:
     // Calls every listener; errors are reported against `source`.
     void Invoke(const Component& source);
 
-private:
+  private:
     struct Listener {
         ListenerId id;
         ObjectId owner;  // none: no owner
@@ -39,7 +39,7 @@ class Button : public Behaviour,
                public IPointerDownHandler,
                public IPointerUpHandler,
                public IPointerClickHandler {
-public:
+  public:
     Button();
 
     ClickEvent onClick;
@@ -59,12 +59,12 @@ public:
     void OnPointerClick(PointerEventData& eventData) override;
     void VisitFields(FieldVisitor& visitor) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void ApplyTint();
 
     bool interactable_ = true;

@@ -12,16 +12,39 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <typeinfo>
 
 namespace engine {
 namespace {
 
 // The enabled canvases of one engine, for pointer hits without a scene walk.
 class CanvasList final : public EngineService {
-public:
+  public:
     explicit CanvasList(Engine&) {}
     std::vector<Canvas*> canvases;
 };
+
+// What a component is to the canvas pass, cached per concrete type: the pass runs for every
+// pointer test and every frame, and a failed dynamic_cast on each component costs more than the
+// rest of the walk.
+struct ComponentKind {
+    const std::type_info* type;
+    bool graphic;
+    bool group;
+};
+
+const ComponentKind& KindOf(Component& component) {
+    static std::vector<ComponentKind> kinds;
+    const std::type_info& type = typeid(component);
+    for (const ComponentKind& k : kinds) {
+        if (*k.type == type) {
+            return k;
+        }
+    }
+    kinds.push_back({&type, dynamic_cast<Graphic*>(&component) != nullptr,
+                     dynamic_cast<CanvasGroup*>(&component) != nullptr});
+    return kinds.back();
+}
 
 struct WalkState {
     Rect parentRect;
@@ -30,18 +53,22 @@ struct WalkState {
     bool blocks = true;
 };
 
-void Walk(const GameObject& go, const WalkState& parent, const Affine2D& localToParent,
-          std::vector<UiElement>& out) {
+void Walk(const GameObject& go, RectTransform* rt, const WalkState& parent,
+          const Affine2D& localToParent, std::vector<UiElement>& out) {
     WalkState here = parent;
     Rect rect{};
-    if (auto* rt = dynamic_cast<RectTransform*>(&go.transform())) {
+    if (rt != nullptr) {
         rect = rt->RectFor(parent.parentRect);
     }
     here.parentRect = rect;
     here.parentToScreen = localToParent.Then(parent.parentToScreen);
     std::size_t firstGraphic = out.size();
-    for (const auto& component : go.components()) {
-        if (auto* group = dynamic_cast<CanvasGroup*>(component.get())) {
+    auto components = go.components();
+    for (std::size_t i = 1; i < components.size(); ++i) {  // [0] is the transform
+        Component* component = components[i].get();
+        const ComponentKind& kind = KindOf(*component);
+        if (kind.group) {
+            auto* group = static_cast<CanvasGroup*>(component);
             if (!group->enabled()) {
                 continue;
             }
@@ -52,7 +79,8 @@ void Walk(const GameObject& go, const WalkState& parent, const Affine2D& localTo
                 here.alpha *= group->alpha;
                 here.blocks = here.blocks && group->blocksRaycasts;
             }
-        } else if (auto* graphic = dynamic_cast<Graphic*>(component.get())) {
+        } else if (kind.graphic) {
+            auto* graphic = static_cast<Graphic*>(component);
             if (graphic->enabled()) {
                 out.push_back({graphic, here.parentToScreen, rect, 1.0f, true});
             }
@@ -68,10 +96,11 @@ void Walk(const GameObject& go, const WalkState& parent, const Affine2D& localTo
         if (!c.activeSelf()) {
             continue;
         }
-        if (auto* rt = dynamic_cast<RectTransform*>(child)) {
-            rt->ApplyLayout(rect);
+        auto* childRect = dynamic_cast<RectTransform*>(child);
+        if (childRect != nullptr) {
+            childRect->ApplyLayout(rect);
         }
-        Walk(c, here, Affine2D::Local(*child), out);
+        Walk(c, childRect, here, Affine2D::Local(*child), out);
     }
 }
 
@@ -81,11 +110,17 @@ std::tuple<int, int, int, std::uint64_t> TopKey(const DrawKey& k) {
 
 }  // namespace
 
-Canvas::Canvas() : serial_(Drawable::NextSerial()) { ComponentRegistry::EnsureRegistered<Canvas>(); }
+Canvas::Canvas() : serial_(Drawable::NextSerial()) {
+    ComponentRegistry::EnsureRegistered<Canvas>();
+}
 
-void Canvas::Awake() { Engine::Current().Service<RenderSystem>(); }
+void Canvas::Awake() {
+    Engine::Current().Service<RenderSystem>();
+}
 
-void Canvas::OnEnable() { Engine::Current().Service<CanvasList>().canvases.push_back(this); }
+void Canvas::OnEnable() {
+    Engine::Current().Service<CanvasList>().canvases.push_back(this);
+}
 
 void Canvas::OnDisable() {
     if (auto* list = Engine::Current().FindService<CanvasList>()) {
@@ -106,8 +141,9 @@ float Canvas::scaleFactor() const {
     if (!scaleWithScreenSize) {
         return 1.0f;
     }
-    return ScaleFactorFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-                          referenceResolution, matchWidthOrHeight);
+    return ScaleFactorFor(
+        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
+        referenceResolution, matchWidthOrHeight);
 }
 
 bool Canvas::isRootCanvas() const {
@@ -186,7 +222,7 @@ void Canvas::CollectElements(std::vector<UiElement>& out) {
     WalkState root;
     root.parentToScreen = worldToScreen;
     Affine2D rootToWorld = Affine2D::World(transform());
-    Walk(gameObject(), root, rootToWorld, out);
+    Walk(gameObject(), dynamic_cast<RectTransform*>(&transform()), root, rootToWorld, out);
 }
 
 void Canvas::RootCanvasesTopFirst(std::vector<Canvas*>& out) {

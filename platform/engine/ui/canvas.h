@@ -46,11 +46,11 @@ struct UiElement {
 };
 
 class Canvas : public Behaviour, public Drawable {
-public:
+  public:
     Canvas();
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
-    Ref<Camera> worldCamera;     // camera space only; empty: the main camera
+    Ref<Camera> worldCamera;      // camera space only; empty: the main camera
     float planeDistance = 10.0f;  // camera space: distance in front of the camera
     std::string sortingLayerName = "Default";
     int sortingOrder = 0;
@@ -73,12 +73,12 @@ public:
     void Draw(DrawContext& context) override;
     void VisitFields(FieldVisitor& visitor) override;
 
-protected:
+  protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     const Camera* ViewCamera() const;
     void PlaceRoot();
 

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-CanvasGroup::CanvasGroup() { ComponentRegistry::EnsureRegistered<CanvasGroup>(); }
+CanvasGroup::CanvasGroup() {
+    ComponentRegistry::EnsureRegistered<CanvasGroup>();
+}
 
 void CanvasGroup::VisitFields(FieldVisitor& visitor) {
     Behaviour::VisitFields(visitor);

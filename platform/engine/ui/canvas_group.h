@@ -9,7 +9,7 @@
 namespace engine {
 
 class CanvasGroup : public Behaviour {
-public:
+  public:
     CanvasGroup();
 
     float alpha = 1.0f;

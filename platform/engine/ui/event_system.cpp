@@ -10,7 +10,7 @@ namespace engine {
 namespace {
 
 class EventSystemList final : public EngineService {
-public:
+  public:
     explicit EventSystemList(Engine&) {}
     std::vector<EventSystem*> systems;  // enabled ones, in the order they were enabled
 };
@@ -62,7 +62,9 @@ bool Hits(const UiElement& e, Vec2 point) {
 
 }  // namespace
 
-EventSystem::EventSystem() { ComponentRegistry::EnsureRegistered<EventSystem>(); }
+EventSystem::EventSystem() {
+    ComponentRegistry::EnsureRegistered<EventSystem>();
+}
 EventSystem::~EventSystem() = default;
 
 EventSystem* EventSystem::current() {
@@ -94,8 +96,8 @@ void EventSystem::RaycastAll(Vec2 screenPosition, std::vector<RaycastResult>& re
         canvas->CollectElements(elements_);
         for (auto it = elements_.rbegin(); it != elements_.rend(); ++it) {
             if (it->blocksRaycasts && it->graphic->raycastTarget && Hits(*it, screenPosition)) {
-                results.push_back({Ref<GameObject>(it->graphic->gameObject()), it->graphic,
-                                   screenPosition});
+                results.push_back(
+                    {Ref<GameObject>(it->graphic->gameObject()), it->graphic, screenPosition});
             }
         }
     }

@@ -28,7 +28,7 @@ struct RaycastResult {
 };
 
 class EventSystem : public Behaviour {
-public:
+  public:
     EventSystem();
     ~EventSystem() override;
 
@@ -45,11 +45,11 @@ public:
     // Handles this frame's pointer input (the input stage hook calls it).
     void Process();
 
-protected:
+  protected:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     void Press(Vec2 position);
     void Release(Vec2 position);
     void ReleaseWithoutClick();

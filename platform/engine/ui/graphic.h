@@ -12,7 +12,7 @@ namespace engine {
 class RectTransform;
 
 class Graphic : public Behaviour {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
     // A multiplier set by buttons for press and disabled feedback; not saved.
@@ -20,12 +20,12 @@ public:
 
     RectTransform* rectTransform() const;
     // Draws into `local` (the rectangle) through `localToScreen`, with the groups' alpha.
-    virtual void DrawGraphic(DrawContext& context, const Affine2D& localToScreen,
-                             const Rect& local, float groupAlpha) = 0;
+    virtual void DrawGraphic(DrawContext& context, const Affine2D& localToScreen, const Rect& local,
+                             float groupAlpha) = 0;
 
     void VisitFields(FieldVisitor& visitor) override;
 
-protected:
+  protected:
     Color FinalColor(float groupAlpha) const {
         Color c = color * tint;
         c.a *= groupAlpha;

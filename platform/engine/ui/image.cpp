@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Image::Image() { ComponentRegistry::EnsureRegistered<Image>(); }
+Image::Image() {
+    ComponentRegistry::EnsureRegistered<Image>();
+}
 
 void Image::DrawGraphic(DrawContext& context, const Affine2D& m, const Rect& local,
                         float groupAlpha) {

@@ -18,7 +18,7 @@ struct EnumNames<ImageType> {
 };
 
 class Image : public Graphic {
-public:
+  public:
     Image();
 
     AssetRef<Sprite> sprite;

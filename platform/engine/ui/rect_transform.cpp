@@ -4,7 +4,9 @@
 
 namespace engine {
 
-RectTransform::RectTransform() { ComponentRegistry::EnsureRegistered<RectTransform>(); }
+RectTransform::RectTransform() {
+    ComponentRegistry::EnsureRegistered<RectTransform>();
+}
 
 Rect RectTransform::ParentRect() const {
     if (const auto* p = dynamic_cast<const RectTransform*>(parent())) {
@@ -19,7 +21,9 @@ Rect RectTransform::RectFor(const Rect& parentRect) const {
     return {-pivot_.x * size.x, -pivot_.y * size.y, size.x, size.y};
 }
 
-Rect RectTransform::rect() const { return RectFor(ParentRect()); }
+Rect RectTransform::rect() const {
+    return RectFor(ParentRect());
+}
 
 Vec2 RectTransform::AnchorReference(const Rect& p) const {
     Vec2 a{anchorMin_.x + (anchorMax_.x - anchorMin_.x) * pivot_.x,
@@ -69,16 +73,24 @@ void Relayout(RectTransform& t, const Rect& parentRect, F&& change) {
 }
 }  // namespace
 
-void RectTransform::SetAnchorMin(Vec2 v) { Relayout(*this, ParentRect(), [&] { anchorMin_ = v; }); }
-void RectTransform::SetAnchorMax(Vec2 v) { Relayout(*this, ParentRect(), [&] { anchorMax_ = v; }); }
+void RectTransform::SetAnchorMin(Vec2 v) {
+    Relayout(*this, ParentRect(), [&] { anchorMin_ = v; });
+}
+void RectTransform::SetAnchorMax(Vec2 v) {
+    Relayout(*this, ParentRect(), [&] { anchorMax_ = v; });
+}
 void RectTransform::SetAnchors(Vec2 min, Vec2 max) {
     Relayout(*this, ParentRect(), [&] {
         anchorMin_ = min;
         anchorMax_ = max;
     });
 }
-void RectTransform::SetPivot(Vec2 v) { Relayout(*this, ParentRect(), [&] { pivot_ = v; }); }
-void RectTransform::SetSizeDelta(Vec2 v) { Relayout(*this, ParentRect(), [&] { sizeDelta_ = v; }); }
+void RectTransform::SetPivot(Vec2 v) {
+    Relayout(*this, ParentRect(), [&] { pivot_ = v; });
+}
+void RectTransform::SetSizeDelta(Vec2 v) {
+    Relayout(*this, ParentRect(), [&] { sizeDelta_ = v; });
+}
 void RectTransform::SetAnchoredPosition(Vec2 v) {
     Relayout(*this, ParentRect(), [&] { anchoredPosition_ = v; });
 }

@@ -14,7 +14,7 @@
 namespace engine {
 
 class RectTransform : public Transform {
-public:
+  public:
     RectTransform();
 
     Vec2 anchorMin() const { return anchorMin_; }
@@ -46,7 +46,7 @@ public:
 
     void VisitFields(FieldVisitor& visitor) override;
 
-private:
+  private:
     Rect ParentRect() const;
     Vec2 AnchorReference(const Rect& parentRect) const;
     void AdoptMovedPosition(const Rect& parentRect);

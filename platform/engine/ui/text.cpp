@@ -4,7 +4,9 @@
 
 namespace engine {
 
-Text::Text() { ComponentRegistry::EnsureRegistered<Text>(); }
+Text::Text() {
+    ComponentRegistry::EnsureRegistered<Text>();
+}
 
 void Text::DrawGraphic(DrawContext& context, const Affine2D& m, const Rect& local,
                        float groupAlpha) {

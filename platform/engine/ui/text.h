@@ -14,17 +14,17 @@ namespace engine {
 template <>
 struct EnumNames<TextAnchor> {
     static std::vector<std::string_view> Get() {
-        return {"UpperLeft",  "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
-                "MiddleRight", "LowerLeft",  "LowerCenter", "LowerRight"};
+        return {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
     }
 };
 
 class Text : public Graphic {
-public:
+  public:
     Text();
 
     std::string text;
-    AssetRef<Font> font;  // none: the default font
+    AssetRef<Font> font;     // none: the default font
     float fontSize = 32.0f;  // line height in canvas units
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;  // break lines at the rectangle's width
