@@ -1,0 +1,306 @@
+#include "engine/render/draw_context.h"
+
+#include "engine/core/camera.h"
+#include "engine/render/font.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float v) {
+    return static_cast<Uint8>(std::lround(mathf::Clamp01(v) * 255.0f));
+}
+SDL_Color ToSdl(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+bool IsAxisAligned(const DrawContext::Quad& q) {
+    return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x;
+}
+
+// Source offsets of one slice axis: [0, border0, size - border1, size] scaled to fit `target`.
+std::array<float, 4> SliceStops(float origin, float size, float border0, float border1) {
+    float sum = border0 + border1;
+    if (sum > size && sum > 0.0f) {
+        float k = size / sum;
+        border0 *= k;
+        border1 *= k;
+    }
+    return {origin, origin + border0, origin + size - border1, origin + size};
+}
+
+}  // namespace
+
+Affine2D CameraWorldToScreen(const Camera* camera, int width, int height) {
+    Vec2 center{0, 0};
+    float size = 5.0f;
+    if (camera != nullptr) {
+        center = camera->transform().position().xy();
+        size = camera->orthographicSize;
+    }
+    float k = size > 0.0f ? static_cast<float>(height) / (2.0f * size) : 1.0f;
+    return {k,
+            0,
+            0,
+            k,
+            static_cast<float>(width) * 0.5f - center.x * k,
+            static_cast<float>(height) * 0.5f - center.y * k};
+}
+
+DrawContext::DrawContext(RenderTarget& target, const Camera* camera) : target_(target) {
+    width_ = target.width();
+    height_ = target.height();
+    worldToScreen_ = CameraWorldToScreen(camera, width_, height_);
+}
+
+DrawContext::Quad DrawContext::Corners(const Affine2D& m, const Rect& r) {
+    return {m.Apply({r.x, r.y}), m.Apply({r.x + r.width, r.y}),
+            m.Apply({r.x + r.width, r.y + r.height}), m.Apply({r.x, r.y + r.height})};
+}
+
+void DrawContext::FillQuad(const Quad& q, Color color) {
+    if (color.a <= 0.0f) {
+        return;
+    }
+    if (IsAxisAligned(q)) {
+        float x0 = std::min(q[0].x, q[1].x);
+        float x1 = std::max(q[0].x, q[1].x);
+        float y0 = std::min(q[0].y, q[3].y);
+        float y1 = std::max(q[0].y, q[3].y);
+        SDL_Color c = ToSdl(color);
+        float top = static_cast<float>(height_) - y1;
+        float bottom = static_cast<float>(height_) - y0;
+        if (c.a < 255 &&
+            target_.BlendFill(static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(top)),
+                              static_cast<int>(std::lround(x1)),
+                              static_cast<int>(std::lround(bottom)),
+                              (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) |
+                                  (std::uint32_t{c.b} << 8) | c.a)) {
+            return;
+        }
+        SDL_SetRenderDrawColor(target_.sdl(), c.r, c.g, c.b, c.a);
+        // Opaque fills are plain writes, much cheaper than blending in software.
+        SDL_SetRenderDrawBlendMode(target_.sdl(),
+                                   c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+        SDL_RenderFillRectF(target_.sdl(), &dst);
+        SDL_SetRenderDrawBlendMode(target_.sdl(), SDL_BLENDMODE_BLEND);
+        return;
+    }
+    std::array<DrawVertex, 4> v{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        v[i] = {q[i], color, {}};
+    }
+    const std::array<int, 6> idx{0, 1, 2, 0, 2, 3};
+    DrawTriangles(v, idx);
+}
+
+void DrawContext::FillRect(const Rect& r, Color color) {
+    FillQuad(Corners(Affine2D{}, r), color);
+}
+
+void DrawContext::DrawTextureQuad(SDL_Texture* texture, const Rect& src, int texW, int texH,
+                                  const Quad& q, Color tint) {
+    if (texture == nullptr || tint.a <= 0.0f || texW <= 0 || texH <= 0) {
+        return;
+    }
+    if (IsAxisAligned(q)) {
+        SDL_Color c = ToSdl(tint);
+        SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(texture, c.a);
+        float x0 = std::min(q[0].x, q[1].x);
+        float x1 = std::max(q[0].x, q[1].x);
+        float y0 = std::min(q[0].y, q[3].y);
+        float y1 = std::max(q[0].y, q[3].y);
+        int flip = SDL_FLIP_NONE;
+        if (q[1].x < q[0].x) {
+            flip |= SDL_FLIP_HORIZONTAL;
+        }
+        if (q[3].y < q[0].y) {
+            flip |= SDL_FLIP_VERTICAL;
+        }
+        SDL_Rect source{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                        static_cast<int>(std::lround(src.width)),
+                        static_cast<int>(std::lround(src.height))};
+        SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+        if (flip == SDL_FLIP_NONE) {
+            SDL_RenderCopyF(target_.sdl(), texture, &source, &dst);
+        } else {
+            SDL_RenderCopyExF(target_.sdl(), texture, &source, &dst, 0.0, nullptr,
+                              static_cast<SDL_RendererFlip>(flip));
+        }
+        return;
+    }
+    if (DrawRotatedRect(texture, src, q, tint)) {
+        return;
+    }
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    float fw = static_cast<float>(texW);
+    float fh = static_cast<float>(texH);
+    float u0 = src.x / fw;
+    float u1 = (src.x + src.width) / fw;
+    float v0 = src.y / fh;  // top
+    float v1 = (src.y + src.height) / fh;
+    SDL_Color c = ToSdl(tint);
+    float h = static_cast<float>(height_);
+    std::array<SDL_Vertex, 4> v{{{{q[0].x, h - q[0].y}, c, {u0, v1}},
+                                 {{q[1].x, h - q[1].y}, c, {u1, v1}},
+                                 {{q[2].x, h - q[2].y}, c, {u1, v0}},
+                                 {{q[3].x, h - q[3].y}, c, {u0, v0}}}};
+    const std::array<int, 6> idx{0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(target_.sdl(), texture, v.data(), 4, idx.data(), 6);
+}
+
+bool DrawContext::DrawRotatedRect(SDL_Texture* texture, const Rect& src, const Quad& q,
+                                  Color tint) {
+    // A rotated (possibly mirrored) rectangle: SDL's rotating copy is several times faster
+    // than textured triangles in the software renderer.
+    Vec2 ex = q[1] - q[0];
+    Vec2 ey = q[3] - q[0];
+    float w = ex.Magnitude();
+    float h = ey.Magnitude();
+    if (w < 1e-3f || h < 1e-3f || std::fabs(Vec2::Dot(ex, ey)) > 1e-3f * w * h) {
+        return false;  // sheared: only triangles can draw it
+    }
+    bool mirrored = ex.x * ey.y - ex.y * ey.x < 0.0f;
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+    Vec2 center = (q[0] + q[2]) * 0.5f;
+    SDL_FRect dst{center.x - w * 0.5f, static_cast<float>(height_) - center.y - h * 0.5f, w, h};
+    double degrees = std::atan2(ex.y, ex.x) * mathf::kRad2Deg;
+    SDL_Rect source{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                    static_cast<int>(std::lround(src.width)),
+                    static_cast<int>(std::lround(src.height))};
+    // SDL turns clockwise on a y-down screen: the negated angle; a mirror flips vertically
+    // before turning.
+    SDL_RenderCopyExF(target_.sdl(), texture, &source, &dst, -degrees, nullptr,
+                      mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    return true;
+}
+
+void DrawContext::DrawSprite(const Sprite& sprite, const Affine2D& m, const Rect& local, Color tint,
+                             bool flipX, bool flipY) {
+    SDL_Texture* tex = target_.TextureFor(sprite.texture());
+    Quad q = Corners(m, local);
+    if (flipX) {
+        std::swap(q[0], q[1]);
+        std::swap(q[2], q[3]);
+    }
+    if (flipY) {
+        std::swap(q[0], q[3]);
+        std::swap(q[1], q[2]);
+    }
+    DrawTextureQuad(tex, sprite.rect(), sprite.texture()->width(), sprite.texture()->height(), q,
+                    tint);
+}
+
+void DrawContext::DrawSlicedSprite(const Sprite& sprite, const Affine2D& m, const Rect& local,
+                                   float borderScale, Color tint) {
+    const SpriteBorder& b = sprite.border();
+    if (b.IsZero()) {
+        DrawSprite(sprite, m, local, tint);
+        return;
+    }
+    SDL_Texture* tex = target_.TextureFor(sprite.texture());
+    const Rect& src = sprite.rect();
+    // Source stops run from the top of the texture; local stops from the bottom.
+    auto sx = SliceStops(src.x, src.width, b.left, b.right);
+    auto sy = SliceStops(src.y, src.height, b.top, b.bottom);
+    auto lx = SliceStops(local.x, local.width, b.left * borderScale, b.right * borderScale);
+    auto ly = SliceStops(local.y, local.height, b.bottom * borderScale, b.top * borderScale);
+    for (std::size_t row = 0; row < 3; ++row) {      // from the bottom
+        for (std::size_t col = 0; col < 3; ++col) {  // from the left
+            Rect s{sx[col], sy[2 - row], sx[col + 1] - sx[col], sy[3 - row] - sy[2 - row]};
+            Rect l{lx[col], ly[row], lx[col + 1] - lx[col], ly[row + 1] - ly[row]};
+            if (s.width <= 0 || s.height <= 0 || l.width <= 0 || l.height <= 0) {
+                continue;
+            }
+            DrawTextureQuad(tex, s, sprite.texture()->width(), sprite.texture()->height(),
+                            Corners(m, l), tint);
+        }
+    }
+}
+
+void DrawContext::DrawTriangles(std::span<const DrawVertex> vertices, std::span<const int> indices,
+                                const Sprite* sprite) {
+    if (vertices.empty() || indices.empty()) {
+        return;
+    }
+    static std::vector<SDL_Vertex> converted;  // reused: drawing is main-thread only
+    converted.resize(vertices.size());
+    float h = static_cast<float>(height_);
+    SDL_Texture* tex = nullptr;
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+    if (sprite != nullptr) {
+        tex = target_.TextureFor(sprite->texture());
+        if (tex != nullptr) {
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            float tw = static_cast<float>(sprite->texture()->width());
+            float th = static_cast<float>(sprite->texture()->height());
+            u0 = sprite->rect().x / tw;
+            v0 = sprite->rect().y / th;
+            du = sprite->rect().width / tw;
+            dv = sprite->rect().height / th;
+        }
+    }
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const DrawVertex& s = vertices[i];
+        converted[i] = {
+            {s.position.x, h - s.position.y}, ToSdl(s.color), {u0 + s.uv.x * du, v0 + s.uv.y * dv}};
+    }
+    SDL_RenderGeometry(target_.sdl(), tex, converted.data(), static_cast<int>(converted.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void DrawContext::DrawText(Font* font, const std::string& text, const TextStyle& style,
+                           const Affine2D& m, const Rect& local, Color color) {
+    if (text.empty() || color.a <= 0.0f) {
+        return;
+    }
+    std::shared_ptr<Font> fallback;
+    if (font == nullptr) {
+        fallback = Font::Default();
+        font = fallback.get();
+        if (font == nullptr) {
+            return;
+        }
+    }
+    // Rasterise at the on-screen size so the glyphs stay sharp at any canvas scale.
+    float scaleX = std::sqrt(m.a * m.a + m.b * m.b);
+    float scaleY = std::sqrt(m.c * m.c + m.d * m.d);
+    if (scaleX <= 0.0f || scaleY <= 0.0f) {
+        return;
+    }
+    int pixelSize = std::max(1, static_cast<int>(std::lround(style.size * scaleY)));
+    int column = static_cast<int>(style.alignment) % 3;
+    int row = static_cast<int>(style.alignment) / 3;  // 0 upper, 1 middle, 2 lower
+    TextWrapAlign wrapAlign = column == 0   ? TextWrapAlign::Left
+                              : column == 1 ? TextWrapAlign::Center
+                                            : TextWrapAlign::Right;
+    int wrapWidth = style.wrap ? std::max(1, static_cast<int>(local.width * scaleX)) : 0;
+    RenderTarget::TextImage image = target_.TextFor(*font, pixelSize, text, wrapWidth, wrapAlign);
+    if (image.texture == nullptr) {
+        return;
+    }
+    float w = static_cast<float>(image.width) / scaleX;
+    float h = static_cast<float>(image.height) / scaleY;
+    float x = column == 0   ? local.x
+              : column == 1 ? local.x + (local.width - w) * 0.5f
+                            : local.x + local.width - w;
+    float y = row == 0   ? local.y + local.height - h
+              : row == 1 ? local.y + (local.height - h) * 0.5f
+                         : local.y;
+    DrawTextureQuad(image.texture,
+                    Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
+                    image.width, image.height, Corners(m, Rect{x, y, w, h}), color);
+}
+
+}  // namespace engine

@@ -1,0 +1,225 @@
+#include "engine/render/render_target.h"
+
+#include "engine/core/exceptions.h"
+#include "engine/core/log.h"
+#include "engine/render/font.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+// Texts not drawn for this many frames of their target are dropped.
+constexpr std::uint64_t kTextKeepFrames = 120;
+
+SDL_Surface* MakeSurface(int width, int height) {
+    if (width <= 0 || height <= 0) {
+        throw ArgumentOutOfRangeException("width, height", fmt::format("{}x{}", width, height),
+                                          "A render target needs a positive size.");
+    }
+    // ARGB8888: the format SDL's software blitters and blended fills have fast paths for.
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) {
+        throw Exception(std::string("Could not make a drawing surface: ") + SDL_GetError());
+    }
+    return s;
+}
+}  // namespace
+
+RenderTarget::RenderTarget(SDL_Renderer* renderer, bool owned)
+    : renderer_(renderer), owned_(owned) {
+    if (renderer_ == nullptr) {
+        throw ArgumentException("A render target needs an SDL renderer.");
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+RenderTarget::~RenderTarget() {
+    for (auto& [uid, entry] : textures_) {
+        if (entry.texture != nullptr) {
+            SDL_DestroyTexture(entry.texture);
+        }
+    }
+    for (auto& [key, entry] : texts_) {
+        if (entry.image.texture != nullptr) {
+            SDL_DestroyTexture(entry.image.texture);
+        }
+    }
+    if (owned_) {
+        SDL_DestroyRenderer(renderer_);
+    }
+}
+
+namespace {
+// The logical size when one is set (a window scaled to the game's screen), else the output's.
+void DrawingSize(SDL_Renderer* renderer, int& w, int& h) {
+    SDL_RenderGetLogicalSize(renderer, &w, &h);
+    if (w <= 0 || h <= 0) {
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+    }
+}
+}  // namespace
+
+int RenderTarget::width() const {
+    int w = 0;
+    int h = 0;
+    DrawingSize(renderer_, w, h);
+    return w;
+}
+
+int RenderTarget::height() const {
+    int w = 0;
+    int h = 0;
+    DrawingSize(renderer_, w, h);
+    return h;
+}
+
+SDL_Texture* RenderTarget::TextureFor(const std::shared_ptr<Texture2D>& texture) {
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    auto it = textures_.find(texture->uid());
+    if (it != textures_.end()) {
+        return it->second.texture;
+    }
+    SDL_Texture* made = SDL_CreateTextureFromSurface(renderer_, texture->surface());
+    if (made == nullptr) {
+        Log::Error("Could not upload the texture '" + texture->name() + "': " + SDL_GetError());
+    } else {
+        SDL_SetTextureBlendMode(made, SDL_BLENDMODE_BLEND);
+    }
+    textures_.emplace(texture->uid(), CachedTexture{texture, made});
+    return made;
+}
+
+RenderTarget::TextImage RenderTarget::TextFor(Font& font, int pixelSize, const std::string& text,
+                                              int wrapWidth, TextWrapAlign align) {
+    if (text.empty()) {
+        return {};
+    }
+    std::string key = fmt::format("{}|{}|{}|{}|{}", font.uid(), pixelSize, wrapWidth,
+                                  static_cast<int>(align), text);
+    if (auto it = texts_.find(key); it != texts_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.image;
+    }
+    TextImage image;
+    if (TTF_Font* face = font.Face(pixelSize)) {
+        TTF_SetFontWrappedAlign(face, align == TextWrapAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
+                                      : align == TextWrapAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                      : TTF_WRAPPED_ALIGN_LEFT);
+        SDL_Color white{255, 255, 255, 255};
+        SDL_Surface* surface = wrapWidth > 0
+                                   ? TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white,
+                                                                    static_cast<Uint32>(wrapWidth))
+                                   : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, 0);
+        if (surface != nullptr) {
+            image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+            image.width = surface->w;
+            image.height = surface->h;
+            SDL_FreeSurface(surface);
+            if (image.texture != nullptr) {
+                SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
+            }
+        } else {
+            Log::Warning("Could not render a text with '" + font.name() + "': " + TTF_GetError());
+        }
+    }
+    texts_.emplace(std::move(key), CachedText{image, frame_});
+    return image;
+}
+
+void RenderTarget::EndFrame() {
+    ++frame_;
+    std::erase_if(textures_, [](auto& item) {
+        if (!item.second.source.expired()) {
+            return false;
+        }
+        if (item.second.texture != nullptr) {
+            SDL_DestroyTexture(item.second.texture);
+        }
+        return true;
+    });
+    std::erase_if(texts_, [this](auto& item) {
+        if (frame_ - item.second.lastUsed <= kTextKeepFrames) {
+            return false;
+        }
+        if (item.second.image.texture != nullptr) {
+            SDL_DestroyTexture(item.second.image.texture);
+        }
+        return true;
+    });
+}
+
+SoftwareTarget::SoftwareTarget(int width, int height)
+    : SoftwareTarget(MakeSurface(width, height)) {}
+
+SoftwareTarget::SoftwareTarget(SDL_Surface* surface)
+    : detail::OwnedSurface(surface), RenderTarget(SDL_CreateSoftwareRenderer(surface), true) {}
+
+detail::OwnedSurface::~OwnedSurface() {
+    SDL_FreeSurface(surface_);
+}
+
+Color SoftwareTarget::ReadPixel(int x, int y) const {
+    int sdlY = surface_->h - 1 - y;
+    if (x < 0 || sdlY < 0 || x >= surface_->w || sdlY >= surface_->h) {
+        throw ArgumentOutOfRangeException("x, y", fmt::format("{}, {}", x, y),
+                                          "The pixel lies outside the target.");
+    }
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
+                      static_cast<std::size_t>(sdlY) * static_cast<std::size_t>(surface_->pitch);
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, sizeof pixel);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+bool SoftwareTarget::BlendFill(int x0, int y0, int x1, int y1, std::uint32_t rgba) {
+    // SDL blends fills one channel at a time; this does two channels per multiply and leaves
+    // the loop to the vectoriser. Same result as SDL's blend: dst = src*a + dst*(1-a).
+    SDL_RenderFlush(sdl());
+    x0 = std::max(x0, 0);
+    y0 = std::max(y0, 0);
+    x1 = std::min(x1, surface_->w);
+    y1 = std::min(y1, surface_->h);
+    if (x0 >= x1 || y0 >= y1) {
+        return true;
+    }
+    std::uint32_t a = rgba & 0xffu;
+    std::uint32_t inv = 255u - a;
+    std::uint32_t r = (rgba >> 24) & 0xffu;
+    std::uint32_t g = (rgba >> 16) & 0xffu;
+    std::uint32_t b = (rgba >> 8) & 0xffu;
+    std::uint32_t srcRB = ((r << 16) | b) * a;  // ARGB8888: red and blue in the even bytes
+    std::uint32_t srcG = g * a;
+    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
+    for (int y = y0; y < y1; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(
+            base + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->pitch));
+        for (int x = x0; x < x1; ++x) {
+            std::uint32_t d = row[x];
+            std::uint32_t rb = (srcRB + (d & 0x00ff00ffu) * inv) >> 8;
+            std::uint32_t gg = (srcG + ((d >> 8) & 0xffu) * inv) >> 8;
+            std::uint32_t da = (d >> 24) + ((255u - (d >> 24)) * a >> 8);
+            row[x] = (std::min(da, 255u) << 24) | (rb & 0x00ff00ffu) | ((gg & 0xffu) << 8);
+        }
+    }
+    return true;
+}
+
+bool SoftwareTarget::SavePng(const std::string& path, std::string& error) const {
+    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+        error = std::string("Could not write '") + path + "': " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,139 @@
+#include "engine/render/texture.h"
+
+#include "engine/core/exceptions.h"
+#include "engine/core/log.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+
+namespace engine {
+namespace {
+std::uint64_t NextUid() {
+    static std::uint64_t next = 1;
+    return next++;
+}
+}  // namespace
+
+Texture2D::Texture2D(SDL_Surface* surface, std::string name)
+    : name_(std::move(name)), uid_(NextUid()) {
+    if (surface == nullptr) {
+        throw ArgumentException("Texture2D needs a surface.");
+    }
+    // Kept as ARGB8888, the format of the software targets, so their blits take SDL's fast path.
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        surface_ = surface;
+    } else {
+        surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (surface_ == nullptr) {
+            throw Exception(std::string("Could not convert the image '") + name_ +
+                            "' to RGBA: " + SDL_GetError());
+        }
+    }
+}
+
+Texture2D::~Texture2D() {
+    SDL_FreeSurface(surface_);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromEncoded(std::span<const std::uint8_t> bytes,
+                                                  std::string name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    if (surface == nullptr) {
+        Log::Error("Could not decode the image '" + name + "': " + IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Texture2D>(surface, std::move(name));
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& path) {
+    SDL_Surface* surface = IMG_Load(path.c_str());
+    if (surface == nullptr) {
+        Log::Error("Could not load the image '" + path + "': " + IMG_GetError());
+        return nullptr;
+    }
+    return std::make_shared<Texture2D>(surface, path);
+}
+
+std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height,
+                                                 std::span<const std::uint8_t> rgba,
+                                                 std::string name) {
+    if (width <= 0 || height <= 0 ||
+        rgba.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4) {
+        throw ArgumentException(
+            "Texture2D::FromPixels needs width*height*4 bytes of RGBA for a "
+            "positive size.");
+    }
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        throw Exception(std::string("Could not make a surface: ") + SDL_GetError());
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(width) * 4;
+    auto* dst = static_cast<std::uint8_t*>(surface->pixels);
+    for (int y = 0; y < height; ++y) {
+        std::memcpy(dst + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch),
+                    rgba.data() + static_cast<std::size_t>(y) * rowBytes, rowBytes);
+    }
+    return std::make_shared<Texture2D>(surface, std::move(name));
+}
+
+int Texture2D::width() const {
+    return surface_->w;
+}
+int Texture2D::height() const {
+    return surface_->h;
+}
+
+Color Texture2D::GetPixel(int x, int y) const {
+    if (x < 0 || y < 0 || x >= surface_->w || y >= surface_->h) {
+        throw ArgumentOutOfRangeException("x, y", std::to_string(x) + ", " + std::to_string(y),
+                                          "The pixel lies outside the texture.");
+    }
+    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
+                      static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->pitch);
+    Uint32 pixel = 0;
+    std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, sizeof pixel);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
+    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+}
+
+Sprite::Sprite(std::shared_ptr<Texture2D> texture, Rect rect, Vec2 pivot, float pixelsPerUnit,
+               SpriteBorder border)
+    : texture_(std::move(texture)),
+      rect_(rect),
+      pivot_(pivot),
+      pixelsPerUnit_(pixelsPerUnit),
+      border_(border) {
+    if (texture_ == nullptr) {
+        throw ArgumentException("A sprite needs a texture.");
+    }
+    if (!(pixelsPerUnit_ > 0.0f)) {
+        throw ArgumentOutOfRangeException("pixelsPerUnit", std::to_string(pixelsPerUnit_),
+                                          "Pixels per unit must be positive.");
+    }
+}
+
+std::shared_ptr<Sprite> Sprite::Whole(std::shared_ptr<Texture2D> texture, Vec2 pivot,
+                                      float pixelsPerUnit, SpriteBorder border) {
+    if (texture == nullptr) {
+        return nullptr;
+    }
+    Rect rect{0, 0, static_cast<float>(texture->width()), static_cast<float>(texture->height())};
+    return std::make_shared<Sprite>(std::move(texture), rect, pivot, pixelsPerUnit, border);
+}
+
+std::shared_ptr<Sprite> Sprite::FromEncoded(std::span<const std::uint8_t> bytes, std::string name,
+                                            Vec2 pivot, float pixelsPerUnit) {
+    return Whole(Texture2D::FromEncoded(bytes, std::move(name)), pivot, pixelsPerUnit);
+}
+
+std::shared_ptr<Sprite> Sprite::FromFile(const std::string& path, Vec2 pivot, float pixelsPerUnit) {
+    return Whole(Texture2D::FromFile(path), pivot, pixelsPerUnit);
+}
+
+}  // namespace engine
