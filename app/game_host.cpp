@@ -9,6 +9,7 @@
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
+#include "engine/render/render_system.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -191,6 +192,11 @@ int RunGame(const Options& options) {
         engine::Random::InitState(seed);
         if (!ConfigureAdSdk(options)) {
             return 2;
+        }
+        // The renderer draws to the window, or headless only when a screenshot is asked for.
+        auto& renderer = engine.Service<engine::RenderSystem>();
+        if (window) {
+            renderer.AttachWindow(window->native());
         }
         RegisterScenes();
         engine::SceneManager::LoadScene(kStartScene);

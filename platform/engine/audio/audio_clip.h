@@ -2,6 +2,7 @@
 // A sound as a shared asset: the encoded bytes of a WAV or Ogg Vorbis file and its length. The
 // mixer backend decodes it on first play; headless runs only need the length.
 
+#include "engine/core/asset.h"
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -10,7 +11,7 @@
 
 namespace engine {
 
-class AudioClip {
+class AudioClip : public Asset {
   public:
     AudioClip(std::vector<std::uint8_t> bytes, std::string name, double lengthSeconds);
 

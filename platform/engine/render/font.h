@@ -2,6 +2,7 @@
 // A TrueType font as a shared asset. It keeps the font file's bytes (from a file or from memory,
 // as asset bundles hand them over) and opens one face per pixel size on demand.
 
+#include "engine/core/asset.h"
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,7 +14,7 @@ struct _TTF_Font;
 
 namespace engine {
 
-class Font {
+class Font : public Asset {
   public:
     Font(std::vector<std::uint8_t> bytes, std::string name);
     ~Font();

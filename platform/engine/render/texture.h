@@ -3,6 +3,7 @@
 // texture keeps its pixels on the CPU and each renderer uploads its own copy on first use (see
 // texture_cache.h), so one asset serves the window and the screenshot renderer alike.
 
+#include "engine/core/asset.h"
 #include "engine/core/math.h"
 
 #include <cstdint>
@@ -51,7 +52,7 @@ struct SpriteBorder {
     bool IsZero() const { return left == 0 && bottom == 0 && right == 0 && top == 0; }
 };
 
-class Sprite {
+class Sprite : public Asset {
   public:
     static constexpr float kDefaultPixelsPerUnit = 100.0f;
 
