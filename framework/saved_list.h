@@ -99,7 +99,8 @@ class SavedList final : public SavedValue {
     // Replaces the element at `index` unless it already equals `value`; marks only when replaced.
     void Set(std::int32_t index, T value) {
         CheckIndex(index);
-        T& element = (*m_Value)[static_cast<std::size_t>(index)];
+        // auto&&: std::vector<bool> hands out a proxy, not a bool&.
+        auto&& element = (*m_Value)[static_cast<std::size_t>(index)];
         if (element == value) {
             return;
         }
@@ -107,7 +108,7 @@ class SavedList final : public SavedValue {
         SetDirty();
     }
 
-    const T& Get(std::int32_t index) const {
+    typename List::const_reference Get(std::int32_t index) const {
         CheckIndex(index);
         return (*m_Value)[static_cast<std::size_t>(index)];
     }
