@@ -13,6 +13,8 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 
 namespace ads::testing {
@@ -221,7 +223,8 @@ engine::Color Over(engine::Color top, engine::Color under) {
 }
 
 TEST_F(DrawnPresenterTest, ScreenshotShowsThePanelOverTheGameAndTheBanner) {
-    auto path = std::filesystem::path(::testing::TempDir()) / "ad_panel_screenshot.png";
+    auto path = std::filesystem::path(::testing::TempDir()) /
+                ("ad_panel_screenshot_" + std::to_string(::getpid()) + ".png");
     std::string error;
     ShowBottomBanner();
     ShowRewarded("revive");
