@@ -4,6 +4,7 @@
 #include "app/scenario_script.h"
 #include "ads/ad_sdk.h"
 #include "ads/ad_settings.h"
+#include "ads_view/drawn_ad_presenter.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/url_opener.h"
 #include "engine/core/camera.h"
@@ -17,6 +18,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <thread>
 
@@ -198,6 +200,8 @@ int RunGame(const Options& options) {
         if (window) {
             renderer.AttachWindow(window->native());
         }
+        // Test ads are drawn in both kinds of run, so headless screenshots and scripts see them.
+        ads::AdSdk::Get().SetPresenter(std::make_unique<ads::DrawnAdPresenter>());
         RegisterScenes();
         engine::SceneManager::LoadScene(kStartScene);
 
