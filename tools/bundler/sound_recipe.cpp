@@ -38,7 +38,8 @@ struct RecipeError {
 
 void OnlyMembers(const json& node, const std::set<std::string>& allowed, const std::string& at) {
     if (!node.is_object()) {
-        throw RecipeError{at + " must be an object"};
+        throw RecipeError{(at.empty() ? std::string("the recipe") : "field '" + at + "'") +
+                          " must be an object"};
     }
     for (const auto& [key, value] : node.items()) {
         if (!allowed.contains(key)) {
@@ -69,8 +70,7 @@ Recipe Parse(std::string_view text) {
     if (doc.is_discarded()) {
         throw RecipeError{"malformed JSON"};
     }
-    OnlyMembers(doc, {"duration", "sampleRate", "volume", "tones", "noise", "envelope"},
-                "the recipe");
+    OnlyMembers(doc, {"duration", "sampleRate", "volume", "tones", "noise", "envelope"}, "");
     Recipe r;
     if (!doc.contains("duration")) {
         throw RecipeError{"field 'duration' is required"};

@@ -115,15 +115,18 @@ class TreeBuilder {
 
     void BuildObject(const json& node, Transform* parent, const std::string& parentPath) {
         ContentLocation here = Where(parentPath);
-        RequireMembers(node,
-                       {"name", "active", "tag", "layer", "transform", "components", "children"},
-                       here, "an object");
+        if (!node.is_object()) {
+            throw ContentError(here, "an object entry must be a JSON object");
+        }
         if (++objectCount_ > kMaxObjectsPerFile) {
             throw ContentError(here, fmt::format("more than {} objects", kMaxObjectsPerFile));
         }
         std::string name = Text(node, "name", "GameObject", here);
         std::string path = parentPath.empty() ? name : parentPath + "/" + name;
         here.object = path;
+        RequireMembers(node,
+                       {"name", "active", "tag", "layer", "transform", "components", "children"},
+                       here, "an object entry");
 
         GameObject& go = Engine::Current().CreateObject(name, asTemplate_);
         if (parent == nullptr) {
