@@ -8,12 +8,12 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <regex>
 #include <sstream>
 
 namespace vantle::bundler {
 namespace {
 
+// The attributes of the root <svg ...> tag: name="value" pairs (single quotes too).
 std::map<std::string, std::string> RootAttributes(std::string_view svg) {
     std::map<std::string, std::string> attributes;
     std::size_t start = svg.find("<svg");
@@ -21,10 +21,40 @@ std::map<std::string, std::string> RootAttributes(std::string_view svg) {
         return attributes;
     }
     std::size_t end = svg.find('>', start);
-    std::string tag(svg.substr(start, end == std::string_view::npos ? end : end - start));
-    static const std::regex kAttribute(R"re(([A-Za-z_:][-A-Za-z0-9_:.]*)\s*=\s*"([^"]*)")re");
-    for (std::sregex_iterator it(tag.begin(), tag.end(), kAttribute), last; it != last; ++it) {
-        attributes.emplace((*it)[1].str(), (*it)[2].str());
+    std::string_view tag =
+        svg.substr(start + 4, end == std::string_view::npos ? end : end - start - 4);
+    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    std::size_t i = 0;
+    while (i < tag.size()) {
+        while (i < tag.size() && isSpace(tag[i])) {
+            ++i;
+        }
+        std::size_t nameStart = i;
+        while (i < tag.size() && tag[i] != '=' && !isSpace(tag[i])) {
+            ++i;
+        }
+        std::string name(tag.substr(nameStart, i - nameStart));
+        while (i < tag.size() && isSpace(tag[i])) {
+            ++i;
+        }
+        if (i >= tag.size() || tag[i] != '=') {
+            ++i;
+            continue;  // a bare word or "/": no value
+        }
+        ++i;
+        while (i < tag.size() && isSpace(tag[i])) {
+            ++i;
+        }
+        if (i >= tag.size() || (tag[i] != '"' && tag[i] != '\'')) {
+            break;
+        }
+        char quote = tag[i++];
+        std::size_t close = tag.find(quote, i);
+        if (close == std::string_view::npos) {
+            break;
+        }
+        attributes.emplace(std::move(name), std::string(tag.substr(i, close - i)));
+        i = close + 1;
     }
     return attributes;
 }

@@ -353,11 +353,12 @@ void AssetClassCheck::VisitAsset(std::string_view, std::shared_ptr<Asset>& asset
     }
     const auto& named = named_[next_++];
     if (named.asset && !asset) {
+        const Asset& found = *named.asset;
         ContentLocation where = where_;
         where.field = named.field;
         throw ContentError(std::move(where),
                            fmt::format("the asset '{}' is a {}, not a {}", named.path,
-                                       SimpleTypeName(typeid(*named.asset)), SimpleTypeName(type)));
+                                       SimpleTypeName(typeid(found)), SimpleTypeName(type)));
     }
 }
 
