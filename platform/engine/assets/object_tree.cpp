@@ -180,18 +180,18 @@ class TreeBuilder {
     }
 
     // The component type and field object of {"type": ..., "fields": {...}}.
-    std::unique_ptr<Component> MakeComponent(const json& spec, const std::string& path,
+    std::unique_ptr<Component> MakeComponent(const json& decl, const std::string& path,
                                              const char* fallbackType, const json*& fields,
                                              std::string& typeName) const {
         ContentLocation here = Where(path);
-        RequireMembers(spec, {"type", "fields"}, here, "a component");
-        typeName = Text(spec, "type", fallbackType, here);
+        RequireMembers(decl, {"type", "fields"}, here, "a component");
+        typeName = Text(decl, "type", fallbackType, here);
         if (typeName.empty()) {
             throw ContentError(here, "a component needs \"type\": its registered name");
         }
         here.component = typeName;
-        auto it = spec.find("fields");
-        fields = it == spec.end() ? &NoFields() : &*it;
+        auto it = decl.find("fields");
+        fields = it == decl.end() ? &NoFields() : &*it;
         const auto* entry = ComponentRegistry::FindByName(typeName);
         if (entry == nullptr) {
             throw ContentError(here,
@@ -206,14 +206,14 @@ class TreeBuilder {
     }
 
     void AddTransform(const json& node, GameObject& go, const std::string& path) {
-        auto spec = node.find("transform");
-        if (spec == node.end()) {
+        auto decl = node.find("transform");
+        if (decl == node.end()) {
             pending_.push_back({Ref<Component>(go.transform()), &NoFields(), path, "Transform"});
             return;
         }
         const json* fields = nullptr;
         std::string typeName;
-        auto made = MakeComponent(*spec, path, "Transform", fields, typeName);
+        auto made = MakeComponent(*decl, path, "Transform", fields, typeName);
         if (dynamic_cast<Transform*>(made.get()) == nullptr) {
             throw ContentError(Where(path, typeName),
                                "\"transform\" must name a transform type; list other components "
@@ -235,10 +235,10 @@ class TreeBuilder {
         if (!list->is_array()) {
             throw ContentError(Where(path), "\"components\" must be a list");
         }
-        for (const json& spec : *list) {
+        for (const json& decl : *list) {
             const json* fields = nullptr;
             std::string typeName;
-            auto made = MakeComponent(spec, path, "", fields, typeName);
+            auto made = MakeComponent(decl, path, "", fields, typeName);
             if (dynamic_cast<Transform*>(made.get()) != nullptr) {
                 throw ContentError(Where(path, typeName),
                                    "a transform type goes in \"transform\", not in \"components\"");
