@@ -1,0 +1,12 @@
+// The types content may name. Each engine module that declares components or data assets adds
+// its registration call here, so the bundler checks content against every real type.
+#include "engine/assets/builtin_types.h"
+#include "tools/bundler/bundler.h"
+
+namespace vantle::bundler {
+
+void RegisterContentTypes() {
+    engine::EnsureEngineTypesRegistered();
+}
+
+}  // namespace vantle::bundler
