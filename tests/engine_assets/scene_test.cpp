@@ -109,7 +109,7 @@ TEST_F(SceneFileTest, TheBuiltContentOpensAndTheGameSceneHasItsMainCamera) {
         bundles.push_back(std::move(bundle));
     }
     EXPECT_TRUE(bundles[4]->Contains("Assets/GameMain/Sprites/Reward/coin.png"));
-    EXPECT_THAT(engine::RegisterSceneFiles(build / "Data"), ElementsAre("Game", "Loading"));
+    EXPECT_THAT(engine::RegisterSceneFiles(build / "data"), ElementsAre("Game", "Loading"));
     engine::SceneManager::LoadScene("Game");
     engine_.Frame(1.0 / 60);
     engine::Camera* camera = engine::Camera::main();

@@ -22,7 +22,7 @@ struct Options {
     std::filesystem::path content;
     std::filesystem::path manifest;
     std::filesystem::path bundlesOut;  // <build>/StreamingAssets/Android
-    std::filesystem::path dataOut;     // <build>/Data: Scenes/ and the loose assets they name
+    std::filesystem::path dataOut;     // <build>/data: Scenes/ and the loose assets they name
 };
 
 struct Report {
