@@ -9,12 +9,16 @@
 #include "engine/backend/url_opener.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
+#include "engine/assets/scene_files.h"
+#include "engine/content/engine_content.h"
 #include "engine/core/trace.h"
+#include "framework/framework_types.h"
 #include "engine/render/render_system.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -25,7 +29,7 @@
 namespace vantle {
 namespace {
 
-constexpr const char* kStartScene = "Main";
+constexpr const char* kStartScene = "Loading";
 
 std::string DefaultDataDir() {
     if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
@@ -68,14 +72,15 @@ std::string StreamingAssetsDir() {
     return VANTLE_DEFAULT_STREAMING_ASSETS;
 }
 
-// Until the game's own scenes exist, the first scene is a camera over the empty play field.
-void RegisterScenes() {
-    engine::SceneManager::Register(kStartScene, [] {
-        engine::GameObject& cam = engine::GameObject::Create("Main Camera");
-        cam.SetTag("MainCamera");
-        cam.AddComponent<engine::Camera>();
-        cam.transform().SetPosition({0, 0, -10});
-    });
+// The types content files may name, then every scene file of the app's data folder.
+void RegisterContent() {
+    engine::RegisterEngineContent();
+    GameFramework::RegisterFrameworkTypes();
+    auto scenes = engine::RegisterSceneFiles(engine::Application::dataPath());
+    if (std::find(scenes.begin(), scenes.end(), kStartScene) == scenes.end()) {
+        throw std::runtime_error(fmt::format("the data folder '{}' has no {} scene",
+                                             engine::Application::dataPath(), kStartScene));
+    }
 }
 
 double FrameTime() {
@@ -202,7 +207,12 @@ int RunGame(const Options& options) {
         }
         // Test ads are drawn in both kinds of run, so headless screenshots and scripts see them.
         ads::AdSdk::Get().SetPresenter(std::make_unique<ads::DrawnAdPresenter>());
-        RegisterScenes();
+        try {
+            RegisterContent();
+        } catch (const std::exception& e) {
+            fmt::print(stderr, "error: {}\n", e.what());
+            return 1;
+        }
         engine::SceneManager::LoadScene(kStartScene);
 
         Loop loop(options, std::move(script));

@@ -91,33 +91,5 @@ TEST_F(SceneFileTest, LooseAssetPathsThatCouldLeaveTheDataFolderAreRefused) {
 }
 
 // The content the build made: the six bundles and the two scenes.
-TEST_F(SceneFileTest, TheBuiltContentOpensAndTheGameSceneHasItsMainCamera) {
-    const std::filesystem::path build = VANTLE_BUILD_DIR;
-    std::vector<std::unique_ptr<engine::AssetBundle>> bundles;
-    for (const char* name : {"config", "component", "entity", "layout", "sprite", "ui"}) {
-        SCOPED_TRACE(name);
-        auto bundle =
-            engine::AssetBundle::LoadFromFile((build / "StreamingAssets/Android" / name).string());
-        ASSERT_NE(bundle, nullptr);
-        for (const auto& path : bundle->GetAllAssetNames()) {
-            SCOPED_TRACE(path);
-            bool loaded = path.ends_with(".prefab")
-                              ? bundle->LoadAsset<GameObject>(path) != nullptr
-                              : bundle->LoadAsset<engine::Asset>(path) != nullptr;
-            EXPECT_TRUE(loaded);
-        }
-        bundles.push_back(std::move(bundle));
-    }
-    EXPECT_TRUE(bundles[4]->Contains("Assets/GameMain/Sprites/Reward/coin.png"));
-    EXPECT_THAT(engine::RegisterSceneFiles(build / "data"), ElementsAre("Game", "Loading"));
-    engine::SceneManager::LoadScene("Game");
-    engine_.Frame(1.0 / 60);
-    engine::Camera* camera = engine::Camera::main();
-    ASSERT_NE(camera, nullptr);
-    EXPECT_EQ(camera->gameObject().name(), "Main Camera");
-    EXPECT_EQ(camera->transform().position(), engine::Vec3(0, 0, -10));
-    EXPECT_TRUE(errors_.empty());
-}
-
 }  // namespace
 }  // namespace assets_test

@@ -47,7 +47,10 @@ TEST(VantleRun, FixedFrameCountWritesATraceWithTheCommonFields) {
     }
     auto scenes = r.Events("scene");
     ASSERT_FALSE(scenes.empty());
-    EXPECT_EQ(scenes.back()["name"], "Main");
+    EXPECT_EQ(scenes.back()["name"], "Game") << "the loading scene hands over to the game";
+    auto bar = r.Events("loading");
+    ASSERT_FALSE(bar.empty());
+    EXPECT_EQ(bar.back()["percent"], 100);
 }
 
 TEST(VantleRun, ScriptTimeIsTheVirtualClock) {
@@ -84,6 +87,39 @@ TEST(VantleRun, BadCommandLineIsRefused) {
     TempDir dir;
     EXPECT_NE(RunVantle(dir, "", "--frames 0").exitCode, 0);
     EXPECT_EQ(RunVantle(dir, "", "--screen big").exitCode, 2);
+}
+
+}  // namespace
+}  // namespace scenario_test
+
+#include <SDL_image.h>
+
+namespace scenario_test {
+namespace {
+
+TEST(VantleRun, LoadingSceneScreenshotAtFortyPercent) {
+    TempDir dir;
+    auto shot = (dir.path() / "loading.png").string();
+    RunResult r = RunVantle(dir, "frames 20\nscreenshot " + shot + "\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto bar = r.Events("loading");
+    ASSERT_FALSE(bar.empty());
+    EXPECT_EQ(bar.back()["percent"], 40);
+
+    SDL_Surface* loaded = IMG_Load(shot.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(loaded);
+    auto red = [&](int x, int y) {
+        return static_cast<const Uint8*>(image->pixels)[y * image->pitch + x * 3];
+    };
+    // The full bar spans x 70..470 at row 630 (800 x 40 canvas units at half scale); 40% of it
+    // ends at x 230.
+    EXPECT_GT(red(75, 630), 200) << "the start of the bar is filled";
+    EXPECT_GT(red(225, 630), 200) << "filled up to 40%";
+    EXPECT_LT(red(240, 630), 100) << "empty beyond 40%";
+    EXPECT_LT(red(460, 630), 100);
+    SDL_FreeSurface(image);
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 // The types content may name. Each engine module that declares components or data assets adds
 // its registration call here, so the bundler checks content against every real type.
-#include "engine/assets/builtin_types.h"
+#include "engine/content/engine_content.h"
+#include "framework/framework_types.h"
 #include "tools/bundler/bundler.h"
 
 namespace vantle::bundler {
 
 void RegisterContentTypes() {
-    engine::EnsureEngineTypesRegistered();
+    engine::RegisterEngineComponentTypes();
+    GameFramework::RegisterFrameworkTypes();
 }
 
 }  // namespace vantle::bundler

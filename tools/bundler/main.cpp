@@ -1,4 +1,5 @@
 // vantle_bundler: packs content/ into the asset bundles and the app's data folder (bundler.h).
+#include "engine/content/engine_content.h"
 #include "engine/core/log.h"
 #include "tools/bundler/bundler.h"
 
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
+    // The real loaders, so that every asset field is checked against the class it will hold.
+    engine::RegisterEngineAssetLoaders();
     auto report = vantle::bundler::RunBundler(options);
     for (const auto& error : report.errors) {
         fmt::print(stderr, "error: {}\n", error);
