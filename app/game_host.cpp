@@ -13,6 +13,7 @@
 #include "engine/content/engine_content.h"
 #include "engine/core/trace.h"
 #include "framework/framework_types.h"
+#include "game/game_types.h"
 #include "engine/render/render_system.h"
 
 #include <SDL.h>
@@ -76,6 +77,7 @@ std::string StreamingAssetsDir() {
 void RegisterContent() {
     engine::RegisterEngineContent();
     GameFramework::RegisterFrameworkTypes();
+    MyGame::RegisterGameTypes();
     auto scenes = engine::RegisterSceneFiles(engine::Application::dataPath());
     if (std::find(scenes.begin(), scenes.end(), kStartScene) == scenes.end()) {
         throw std::runtime_error(fmt::format("the data folder '{}' has no {} scene",

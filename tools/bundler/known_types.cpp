@@ -2,6 +2,7 @@
 // its registration call here, so the bundler checks content against every real type.
 #include "engine/content/engine_content.h"
 #include "framework/framework_types.h"
+#include "game/game_types.h"
 #include "tools/bundler/bundler.h"
 
 namespace vantle::bundler {
@@ -9,6 +10,7 @@ namespace vantle::bundler {
 void RegisterContentTypes() {
     engine::RegisterEngineComponentTypes();
     GameFramework::RegisterFrameworkTypes();
+    MyGame::RegisterGameTypes();
 }
 
 }  // namespace vantle::bundler
