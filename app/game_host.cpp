@@ -1,20 +1,20 @@
 #include "app/game_host.h"
 
-#include "app/builtin_commands.h"
-#include "app/scenario_script.h"
 #include "ads/ad_sdk.h"
 #include "ads/ad_settings.h"
 #include "ads_view/drawn_ad_presenter.h"
+#include "app/builtin_commands.h"
+#include "app/scenario_script.h"
+#include "engine/assets/scene_files.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/url_opener.h"
+#include "engine/content/engine_content.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
-#include "engine/assets/scene_files.h"
-#include "engine/content/engine_content.h"
 #include "engine/core/trace.h"
+#include "engine/render/render_system.h"
 #include "framework/framework_types.h"
 #include "game/game_types.h"
-#include "engine/render/render_system.h"
 
 #include <SDL.h>
 #include <fmt/format.h>

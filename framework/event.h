@@ -11,7 +11,7 @@ namespace GameFramework {
 
 template <class... Args>
 class Event {
-public:
+  public:
     using Callback = std::function<void(Args...)>;
     using Id = int;
 
@@ -33,7 +33,7 @@ public:
         }
     }
 
-private:
+  private:
     std::vector<std::pair<Id, Callback>> callbacks_;
     Id nextId_ = 1;
 };

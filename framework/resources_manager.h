@@ -14,12 +14,13 @@ namespace GameFramework {
 
 template <class T>
 class ResourcesManager : public MonoSingleton<T> {
-public:
+  public:
     // The template of the screen `name`, and its TUI component (null when it has none).
     // engine::NullReferenceException when the bundle holds no such template.
     template <class TUI>
     TUI* LoadUI(const std::string& name) {
-        engine::GameObject* prefab = this->template LoadAsset<engine::GameObject>(name, AssetType::UI);
+        engine::GameObject* prefab =
+            this->template LoadAsset<engine::GameObject>(name, AssetType::UI);
         if (prefab == nullptr) {
             throw engine::NullReferenceException("No UI template named '" + name +
                                                  "' in the ui bundle.");
@@ -32,7 +33,7 @@ public:
         return static_cast<int>(Bundle(AssetType::Layout).GetAllAssetNames().size());
     }
 
-protected:
+  protected:
     void OnCreate() override {
         MonoSingleton<T>::OnCreate();
         if (!this->IsRegisteredInstance()) {
@@ -43,8 +44,8 @@ protected:
         for (AssetType type : {AssetType::Config, AssetType::Component, AssetType::Entity,
                                AssetType::Layout, AssetType::Sprite, AssetType::UI}) {
             const AssetTypeInfo& info = GetAssetTypeInfo(type);
-            std::string path = engine::Application::streamingAssetsPath() + "/Android/" +
-                               std::string(info.bundle);
+            std::string path =
+                engine::Application::streamingAssetsPath() + "/Android/" + std::string(info.bundle);
             Slot(type) = engine::AssetBundle::LoadFromFile(path);
         }
     }
@@ -57,18 +58,24 @@ protected:
         return Bundle(type).template LoadAsset<TAsset>(path);
     }
 
-private:
+  private:
     std::unique_ptr<engine::AssetBundle>& Slot(AssetType type) {
         switch (type) {
-            case AssetType::Sprite: return m_SpriteBundle;
-            case AssetType::Config: return m_ConfigBundle;
-            case AssetType::UI: return m_UIBundle;
-            case AssetType::Layout: return m_LayoutBundle;
-            case AssetType::Component: return m_ComponentBundle;
-            case AssetType::Entity: return m_EntityBundle;
+            case AssetType::Sprite:
+                return m_SpriteBundle;
+            case AssetType::Config:
+                return m_ConfigBundle;
+            case AssetType::UI:
+                return m_UIBundle;
+            case AssetType::Layout:
+                return m_LayoutBundle;
+            case AssetType::Component:
+                return m_ComponentBundle;
+            case AssetType::Entity:
+                return m_EntityBundle;
         }
-        throw engine::ArgumentOutOfRangeException(
-            "assetType", std::to_string(static_cast<std::int32_t>(type)));
+        throw engine::ArgumentOutOfRangeException("assetType",
+                                                  std::to_string(static_cast<std::int32_t>(type)));
     }
     engine::AssetBundle& Bundle(AssetType type) const {
         const auto& bundle = const_cast<ResourcesManager*>(this)->Slot(type);

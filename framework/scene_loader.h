@@ -13,16 +13,16 @@
 namespace MyGame {
 
 class SceneLoader : public engine::MonoBehaviour {
-public:
+  public:
     engine::Ref<engine::RectTransform> m_Slider;  // the bar; its width follows the percentage
     engine::Ref<engine::Text> m_Loading;          // "loading  {0}%"
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 
-protected:
+  protected:
     void Start() override;
 
-private:
+  private:
     void SetProgress(int percent);
     // The loading routine, not yet run; the engine runs it one step per frame.
     engine::Routine LoadScene(std::string sceneName);

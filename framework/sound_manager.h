@@ -13,7 +13,7 @@
 namespace GameFramework {
 
 class SoundManager : public MonoSingleton<SoundManager> {
-public:
+  public:
     // Raised by EnableAudio with the new sound state.
     static inline Event<bool> OnAudioEnableChanged;
 
@@ -32,10 +32,10 @@ public:
     // Reads "setting_music" from the store itself.
     bool GetMusicSetting() const;
 
-protected:
+  protected:
     void OnCreate() override;
 
-private:
+  private:
     engine::Ref<engine::AudioSource> m_MusicSource;
     engine::Ref<engine::AudioSource> m_AudioSource;
     bool m_MusicOn = false;
@@ -45,7 +45,7 @@ private:
 
 // Hands the scene's clips to the SoundManager before the first frame.
 class SoundHelper : public engine::MonoBehaviour {
-public:
+  public:
     engine::AssetRef<engine::AudioClip> m_MusicClip;
     engine::AssetRef<engine::AudioClip> m_ButtonClip;
     engine::AssetRef<engine::AudioClip> m_WinClip;
@@ -54,7 +54,7 @@ public:
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 
-protected:
+  protected:
     void Start() override;
 };
 

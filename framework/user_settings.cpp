@@ -26,15 +26,23 @@ Values& Get() {
 
 }  // namespace
 
-SavedBool& UserSettings::AudioEnabled() { return Get().audio; }
-SavedBool& UserSettings::MusicEnabled() { return Get().music; }
-SavedBool& UserSettings::VibrateEnabled() { return Get().vibrate; }
+SavedBool& UserSettings::AudioEnabled() {
+    return Get().audio;
+}
+SavedBool& UserSettings::MusicEnabled() {
+    return Get().music;
+}
+SavedBool& UserSettings::VibrateEnabled() {
+    return Get().vibrate;
+}
 
 void UserSettings::ToggleVibrate() {
     SavedBool& vibrate = VibrateEnabled();
     vibrate.SetValue(!vibrate.Value());
 }
 
-void UserSettings::ResetForTests() { Holder().reset(); }
+void UserSettings::ResetForTests() {
+    Holder().reset();
+}
 
 }  // namespace GameFramework

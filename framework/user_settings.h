@@ -7,7 +7,7 @@
 namespace GameFramework {
 
 class UserSettings {
-public:
+  public:
     static SavedBool& AudioEnabled();    // "setting_audio", default on
     static SavedBool& MusicEnabled();    // "setting_music", default on
     static SavedBool& VibrateEnabled();  // "setting_vibrate", default on

@@ -34,8 +34,8 @@ engine::GameObject* ResourcesManager::GetComponentObject(const std::string& name
 
 std::shared_ptr<engine::Sprite> ResourcesManager::GetRewardSprite(RewardType type) {
     if (type != RewardType::Coin) {
-        throw engine::ArgumentOutOfRangeException(
-            "rewardType", std::to_string(static_cast<std::int32_t>(type)));
+        throw engine::ArgumentOutOfRangeException("rewardType",
+                                                  std::to_string(static_cast<std::int32_t>(type)));
     }
     return LoadAsset<engine::Sprite>("Reward/coin", AssetType::Sprite);
 }

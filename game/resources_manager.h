@@ -15,7 +15,7 @@ namespace MyGame {
 enum class RewardType : std::int32_t { Coin = 0 };
 
 class ResourcesManager : public GameFramework::ResourcesManager<ResourcesManager> {
-public:
+  public:
     std::shared_ptr<SkinConfig> GetSkinConfig();
     std::shared_ptr<engine::Sprite> GetBackground(const std::string& name);
     // engine::ArgumentOutOfRangeException naming "skinType" for a type other than the two.
@@ -26,7 +26,8 @@ public:
     // template of that name.
     template <class T>
     T* GetEntity(const std::string& name) {
-        engine::GameObject* entity = LoadAsset<engine::GameObject>(name, GameFramework::AssetType::Entity);
+        engine::GameObject* entity =
+            LoadAsset<engine::GameObject>(name, GameFramework::AssetType::Entity);
         if (entity == nullptr) {
             throw engine::NullReferenceException("No entity named '" + name +
                                                  "' in the entity bundle.");

@@ -13,7 +13,7 @@ namespace MyGame {
 enum class SkinType : std::int32_t { Background = 0, Role = 1 };
 
 class SkinConfig : public engine::DataAsset {
-public:
+  public:
     struct SkinItem {
         std::string name;
         // 0 free, -1 unlocked by a rewarded advertisement, any other value a price in coins.

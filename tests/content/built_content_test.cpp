@@ -11,6 +11,7 @@
 #include "framework/framework_types.h"
 #include "framework/sound_manager.h"
 #include "framework/user_settings.h"
+#include "game/game_types.h"
 
 #include <unistd.h>
 
@@ -23,14 +24,17 @@ namespace {
 using ::testing::ElementsAre;
 
 class BuiltContentTest : public ::testing::Test {
-protected:
+  protected:
     BuiltContentTest() : engine_(Environment()) {
         engine::RegisterEngineContent();
         GameFramework::RegisterFrameworkTypes();
+        MyGame::RegisterGameTypes();
         GameFramework::UserSettings::ResetForTests();
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& e) {
-            if (e["type"] == "log" && e["level"] != "info") problems_.push_back(e["message"]);
-            if (e["type"] == "loading") shown_.push_back(e["percent"].get<int>());
+            if (e["type"] == "log" && e["level"] != "info")
+                problems_.push_back(e["message"]);
+            if (e["type"] == "loading")
+                shown_.push_back(e["percent"].get<int>());
         });
     }
     ~BuiltContentTest() override {
@@ -85,7 +89,8 @@ TEST_F(BuiltContentTest, LoadingClimbsToOneHundredThenTheGameSceneStartsItsMusic
     // The load is ready at its first test, so the bar climbs by 2 a frame: 50 values.
     ASSERT_EQ(shown_.size(), 51u);
     EXPECT_EQ(shown_.front(), 0);
-    for (std::size_t i = 1; i < shown_.size(); ++i) EXPECT_EQ(shown_[i], int(2 * i));
+    for (std::size_t i = 1; i < shown_.size(); ++i)
+        EXPECT_EQ(shown_[i], int(2 * i));
     // Frame 1 opens the loading scene and asks for the load; frames 2 to 50 show 2..100 (the
     // frame whose end shows 100 is 50); the wait after 100 ends at frame 51, which allows the
     // activation; frame 52 opens the game scene.
@@ -121,6 +126,7 @@ TEST(BuiltContentRuns, SoundSwitchesWrittenByOneRunAreReadByTheNext) {
         engine::Engine engine(env);
         engine::RegisterEngineContent();
         GameFramework::RegisterFrameworkTypes();
+        MyGame::RegisterGameTypes();
         engine::RegisterSceneFiles(build / "data");
         engine::SceneManager::LoadScene("Game");
         engine.Frame(1.0 / 60.0);
@@ -129,7 +135,8 @@ TEST(BuiltContentRuns, SoundSwitchesWrittenByOneRunAreReadByTheNext) {
         std::vector<engine::AudioSource*> sources;
         sound.gameObject().GetComponents(sources);
         bool musicPlaying = sources.at(0)->isPlaying();
-        if (flipSound) sound.EnableAudio();
+        if (flipSound)
+            sound.EnableAudio();
         return musicPlaying;
     };
     EXPECT_TRUE(run(true)) << "a fresh install plays music";

@@ -15,7 +15,7 @@ std::shared_ptr<engine::AudioClip> Clip(const char* name, double seconds) {
 }
 
 class SoundTest : public saved_test::SavedStoreTest {
-protected:
+  protected:
     SoundTest() {
         UserSettings::ResetForTests();
         sounds = engine::Trace::AddListener([this](const engine::TraceFields& e) {

@@ -21,7 +21,7 @@ engine::AppEnvironment BuiltContent(const std::string& streamingAssets) {
 }
 
 class ResourcesManagerTest : public ::testing::Test {
-protected:
+  protected:
     ResourcesManagerTest()
         : engine_(BuiltContent(std::string(VANTLE_BUILD_DIR) + "/StreamingAssets")) {
         engine::RegisterEngineContent();
@@ -69,8 +69,9 @@ TEST_F(ResourcesManagerTest, BadArgumentsAndMissingTemplatesRaise) {
               "skinType=2");
     EXPECT_EQ(paramOf([&] { resources.GetRewardSprite(static_cast<MyGame::RewardType>(1)); }),
               "rewardType=1");
-    EXPECT_EQ(paramOf([] { GameFramework::AssetPath(static_cast<GameFramework::AssetType>(6), "x"); }),
-              "assetType=6");
+    EXPECT_EQ(
+        paramOf([] { GameFramework::AssetPath(static_cast<GameFramework::AssetType>(6), "x"); }),
+        "assetType=6");
     EXPECT_THROW(resources.LoadUI<engine::Transform>("Nope"), engine::NullReferenceException);
     EXPECT_THROW(resources.GetEntity<engine::Transform>("Nope"), engine::NullReferenceException);
     EXPECT_EQ(resources.LoadUI<engine::Camera>("Placeholder"), nullptr)
@@ -82,7 +83,8 @@ TEST(ResourcesManagerBundles, AMissingBundleLeavesItsKindFailing) {
     MyGame::RegisterGameTypes();
     std::vector<std::string> errors;
     int id = engine::Trace::AddListener([&](const engine::TraceFields& e) {
-        if (e["type"] == "log" && e["level"] == "error") errors.push_back(e["message"]);
+        if (e["type"] == "log" && e["level"] == "error")
+            errors.push_back(e["message"]);
     });
     ResourcesManager& resources = ResourcesManager::Instance();
     engine::Trace::RemoveListener(id);

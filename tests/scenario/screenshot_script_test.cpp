@@ -17,9 +17,10 @@ namespace {
 
 // Follows the pointer while it is held, adding a point per frame: the least a drawing needs.
 class Scribble : public engine::MonoBehaviour {
-protected:
+  protected:
     void Update() override {
-        if (!engine::Input::GetMouseButton(0)) return;
+        if (!engine::Input::GetMouseButton(0))
+            return;
         engine::Vec3 pointer = engine::Input::mousePosition();
         pointer.z = 10.0f;
         engine::Vec3 world = engine::Camera::main()->ScreenToWorldPoint(pointer);
@@ -58,9 +59,10 @@ TEST(ScreenshotScript, DrawnLineLandsWhereItsWorldCoordinatesSay) {
     pen.AddComponent<Scribble>();
 
     auto shot = (dir.path() / "shot.png").string();
-    auto script = vantle::ScenarioScript::Parse(
-        "draw -2,1 0,1 2,1\nscreenshot " + shot + "\n", "draw.txt");
-    while (script.Advance()) engine.Frame(1.0 / 60.0);
+    auto script =
+        vantle::ScenarioScript::Parse("draw -2,1 0,1 2,1\nscreenshot " + shot + "\n", "draw.txt");
+    while (script.Advance())
+        engine.Frame(1.0 / 60.0);
 
     SDL_Surface* image = IMG_Load(shot.c_str());
     ASSERT_NE(image, nullptr) << IMG_GetError();

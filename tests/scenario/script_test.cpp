@@ -11,7 +11,7 @@ namespace {
 using vantle::ScenarioScript;
 
 class ScriptTest : public ::testing::Test {
-protected:
+  protected:
     ScriptTest() { vantle::RegisterBuiltinCommands(); }
 
     // Runs a script to its end against the engine, counting frames.
@@ -30,15 +30,18 @@ protected:
 
 // Records the pointer as the game would see it each frame.
 class PointerProbe : public engine::MonoBehaviour {
-public:
+  public:
     std::vector<std::string> seen;
 
-protected:
+  protected:
     void Update() override {
         engine::Vec3 p = engine::Input::mousePosition();
-        if (engine::Input::GetMouseButtonDown(0)) seen.push_back(fmt::format("down {} {}", p.x, p.y));
-        else if (engine::Input::GetMouseButtonUp(0)) seen.push_back(fmt::format("up {} {}", p.x, p.y));
-        else if (engine::Input::GetMouseButton(0)) seen.push_back(fmt::format("held {} {}", p.x, p.y));
+        if (engine::Input::GetMouseButtonDown(0))
+            seen.push_back(fmt::format("down {} {}", p.x, p.y));
+        else if (engine::Input::GetMouseButtonUp(0))
+            seen.push_back(fmt::format("up {} {}", p.x, p.y));
+        else if (engine::Input::GetMouseButton(0))
+            seen.push_back(fmt::format("held {} {}", p.x, p.y));
     }
 };
 
@@ -60,8 +63,8 @@ TEST_F(ScriptTest, DrawPressesMovesAndReleasesOneFrameEachInWorldUnits) {
 
     // The view is 10 units high: one unit is 96 px; the centre is (270, 480).
     EXPECT_EQ(Run("draw 0,0 1,1 -1,2.5\n"), 4);
-    EXPECT_EQ(probe.seen, (std::vector<std::string>{"down 270 480", "held 366 576",
-                                                    "held 174 720", "up 174 720"}));
+    EXPECT_EQ(probe.seen, (std::vector<std::string>{"down 270 480", "held 366 576", "held 174 720",
+                                                    "up 174 720"}));
 }
 
 TEST_F(ScriptTest, CommentsAndBlankLinesAreSkipped) {

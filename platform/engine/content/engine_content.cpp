@@ -35,7 +35,9 @@ std::span<const std::uint8_t> Bytes(const AssetFile& file) {
     return {reinterpret_cast<const std::uint8_t*>(file.bytes.data()), file.bytes.size()};
 }
 
-std::string NameOf(const AssetFile& file) { return std::string(file.path); }
+std::string NameOf(const AssetFile& file) {
+    return std::string(file.path);
+}
 
 // Sprite settings the bundler writes next to each image; absent settings keep the defaults.
 std::shared_ptr<Asset> LoadSprite(const AssetFile& file) {
@@ -52,7 +54,8 @@ std::shared_ptr<Asset> LoadSprite(const AssetFile& file) {
         }
         if (auto u = meta.find("pixelsPerUnit"); u != meta.end() && u->is_number()) {
             pixelsPerUnit = u->get<float>();
-            if (!(pixelsPerUnit > 0)) throw std::runtime_error("pixelsPerUnit must be above 0");
+            if (!(pixelsPerUnit > 0))
+                throw std::runtime_error("pixelsPerUnit must be above 0");
         }
         if (auto b = meta.find("border"); b != meta.end() && b->is_array() && b->size() == 4) {
             border = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(),
