@@ -1,0 +1,225 @@
+#include "engine/render/raster_blit.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace engine::raster {
+namespace {
+
+// Writes premultiplied pixels: opaque ones replace, transparent ones are skipped, the rest
+// blend. `Tinted` multiplies each source pixel by the premultiplied tint first.
+template <bool Tinted>
+struct PixelWriter {
+    std::uint32_t tint = 0;
+
+    void Put(std::uint32_t& dst, std::uint32_t src) const {
+        if constexpr (Tinted) {
+            src = Modulate(src, tint);
+        }
+        std::uint32_t a = src >> 24;
+        if (a == 255u) {
+            dst = src;
+        } else if (a != 0u) {
+            dst = Over(src, dst);
+        }
+    }
+};
+
+IntRect Intersect(IntRect r, int width, int height) {
+    long long x0 = std::max<long long>(r.x, 0);
+    long long y0 = std::max<long long>(r.y, 0);
+    long long x1 = std::min<long long>(static_cast<long long>(r.x) + r.w, width);
+    long long y1 = std::min<long long>(static_cast<long long>(r.y) + r.h, height);
+    if (x1 <= x0 || y1 <= y0) {
+        return {};
+    }
+    return {static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
+            static_cast<int>(y1 - y0)};
+}
+
+// Stretch sampling: the source index of destination index k.
+int Sample(long long k, long long step, int count, bool flip) {
+    long long j = flip ? count - 1 - k : k;
+    return static_cast<int>((j * step + step / 2) >> 16);
+}
+
+template <bool Tinted>
+void ScaledRows(const PixelBuffer& target, const RasterImage& image, IntRect source, IntRect dest,
+                IntRect visible, bool flipX, bool flipY, PixelWriter<Tinted> writer) {
+    long long stepX = (static_cast<long long>(source.w) << 16) / dest.w;
+    long long stepY = (static_cast<long long>(source.h) << 16) / dest.h;
+    bool identityX = stepX == 65536 && !flipX;
+    static std::vector<int> columns;  // reused: drawing is main-thread only
+    columns.resize(static_cast<std::size_t>(visible.w));
+    for (int i = 0; i < visible.w; ++i) {
+        columns[static_cast<std::size_t>(i)] =
+            source.x + Sample(visible.x - dest.x + i, stepX, dest.w, flipX);
+    }
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        int sy = source.y + Sample(y - dest.y, stepY, dest.h, flipY);
+        const std::uint32_t* in = image.Row(sy);
+        const RasterImage::RowRun& run = image.Run(sy);
+        std::uint32_t* out = target.Row(y);
+        if (identityX) {
+            // Destination x reads source x + offset: only the row's visible run matters.
+            int offset = source.x - dest.x;
+            int x0 = std::max({visible.x, run.begin - offset, source.x - offset});
+            int x1 = std::min({visible.x + visible.w, run.end - offset, source.x + source.w - offset});
+            if (x0 >= x1) {
+                continue;
+            }
+            if (!Tinted && run.opaque) {
+                std::memcpy(out + x0, in + x0 + offset,
+                            static_cast<std::size_t>(x1 - x0) * sizeof(std::uint32_t));
+                continue;
+            }
+            for (int x = x0; x < x1; ++x) {
+                writer.Put(out[x], in[x + offset]);
+            }
+            continue;
+        }
+        if (run.begin == run.end) {
+            continue;
+        }
+        for (int i = 0; i < visible.w; ++i) {
+            writer.Put(out[visible.x + i], in[columns[static_cast<std::size_t>(i)]]);
+        }
+    }
+}
+
+// The x range [lo, hi) of pixels whose coordinate value0 + x * slope lies in [min, max).
+void Confine(double value0, double slope, double min, double max, double& lo, double& hi) {
+    if (slope == 0.0) {
+        if (value0 < min || value0 >= max) {
+            hi = lo;
+        }
+        return;
+    }
+    double x0 = (min - value0) / slope;
+    double x1 = (max - value0) / slope;
+    if (x0 > x1) {
+        std::swap(x0, x1);
+    }
+    lo = std::max(lo, std::floor(x0));
+    hi = std::min(hi, std::ceil(x1) + 1.0);
+}
+
+template <bool Tinted>
+void MappedRows(const PixelBuffer& target, const RasterImage& image, IntRect source,
+                const TexelMapping& m, IntRect visible, PixelWriter<Tinted> writer) {
+    constexpr double kOne = 65536.0;
+    auto stepU = static_cast<long long>(std::llround(m.a * kOne));
+    auto stepV = static_cast<long long>(std::llround(m.b * kOne));
+    for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        double cy = y + 0.5;
+        double u0 = m.a * 0.5 + m.c * cy + m.tx;  // at the centre of column 0
+        double v0 = m.b * 0.5 + m.d * cy + m.ty;
+        // Pixels whose centre can fall inside the source, widened by one each side so the
+        // exact test below decides the edges.
+        double lo = visible.x;
+        double hi = visible.x + visible.w;
+        Confine(u0, m.a, source.x, source.x + source.w, lo, hi);
+        Confine(v0, m.b, source.y, source.y + source.h, lo, hi);
+        if (lo >= hi) {
+            continue;
+        }
+        int x0 = static_cast<int>(lo);
+        int x1 = static_cast<int>(hi);
+        auto u = static_cast<long long>(std::llround((u0 + m.a * x0) * kOne));
+        auto v = static_cast<long long>(std::llround((v0 + m.b * x0) * kOne));
+        std::uint32_t* out = target.Row(y);
+        for (int x = x0; x < x1; ++x, u += stepU, v += stepV) {
+            long long tu = (u >> 16) - source.x;
+            long long tv = (v >> 16) - source.y;
+            if (tu < 0 || tv < 0 || tu >= source.w || tv >= source.h) {
+                continue;
+            }
+            writer.Put(out[x], image.Row(static_cast<int>(tv) + source.y)[tu + source.x]);
+        }
+    }
+}
+
+// Texel coordinates over `visible` must stay well inside 16.16 fixed point in 64 bits; a
+// mapping that leaves it (an image shrunk far below a pixel, a collapsed quad) draws nothing.
+bool FitsFixedPoint(const TexelMapping& m, IntRect visible) {
+    constexpr double kLimit = 1099511627776.0;  // 2^40 texels
+    for (double x : {static_cast<double>(visible.x), static_cast<double>(visible.x) + visible.w}) {
+        for (double y : {static_cast<double>(visible.y), static_cast<double>(visible.y) + visible.h}) {
+            double u = m.a * x + m.c * y + m.tx;
+            double v = m.b * x + m.d * y + m.ty;
+            if (!(std::fabs(u) < kLimit && std::fabs(v) < kLimit)) {
+                return false;  // also false for NaN
+            }
+        }
+    }
+    return std::fabs(m.a) < kLimit && std::fabs(m.b) < kLimit;
+}
+
+bool ClipSource(const RasterImage& image, IntRect& source) {
+    IntRect clipped = Intersect(source, image.width(), image.height());
+    source = clipped;
+    return source.w > 0 && source.h > 0;
+}
+
+}  // namespace
+
+void Clear(const PixelBuffer& target, std::uint32_t argb) {
+    for (int y = 0; y < target.height; ++y) {
+        std::fill_n(target.Row(y), target.width, argb);
+    }
+}
+
+void Fill(const PixelBuffer& target, IntRect area, Rgba8 color) {
+    if (color.a == 0) {
+        return;
+    }
+    IntRect r = Intersect(area, target.width, target.height);
+    std::uint32_t src = Premultiplied(color);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        std::uint32_t* row = target.Row(y) + r.x;
+        if (color.a == 255) {
+            std::fill_n(row, r.w, src);
+            continue;
+        }
+        for (int x = 0; x < r.w; ++x) {
+            row[x] = Over(src, row[x]);
+        }
+    }
+}
+
+void BlitScaled(const PixelBuffer& target, const RasterImage& image, IntRect source, IntRect dest,
+                bool flipX, bool flipY, Rgba8 tint) {
+    if (dest.w <= 0 || dest.h <= 0 || tint.a == 0 || !ClipSource(image, source)) {
+        return;
+    }
+    IntRect visible = Intersect(dest, target.width, target.height);
+    if (visible.w <= 0) {
+        return;
+    }
+    if (tint.IsOpaqueWhite()) {
+        ScaledRows(target, image, source, dest, visible, flipX, flipY, PixelWriter<false>{});
+    } else {
+        ScaledRows(target, image, source, dest, visible, flipX, flipY,
+                   PixelWriter<true>{Premultiplied(tint)});
+    }
+}
+
+void BlitMapped(const PixelBuffer& target, const RasterImage& image, IntRect source,
+                const TexelMapping& toTexel, IntRect bounds, Rgba8 tint) {
+    if (tint.a == 0 || !ClipSource(image, source)) {
+        return;
+    }
+    IntRect visible = Intersect(bounds, target.width, target.height);
+    if (visible.w <= 0 || !FitsFixedPoint(toTexel, visible)) {
+        return;
+    }
+    if (tint.IsOpaqueWhite()) {
+        MappedRows(target, image, source, toTexel, visible, PixelWriter<false>{});
+    } else {
+        MappedRows(target, image, source, toTexel, visible, PixelWriter<true>{Premultiplied(tint)});
+    }
+}
+
+}  // namespace engine::raster
