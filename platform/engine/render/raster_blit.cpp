@@ -89,21 +89,23 @@ void ScaledRows(const PixelBuffer& target, const RasterImage& image, IntRect sou
     }
 }
 
-// The x range [lo, hi) of pixels whose coordinate value0 + x * slope lies in [min, max).
-void Confine(double value0, double slope, double min, double max, double& lo, double& hi) {
-    if (slope == 0.0) {
-        if (value0 < min || value0 >= max) {
-            hi = lo;
-        }
-        return;
+long long FloorDiv(long long n, long long d) {  // d > 0
+    long long q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// Narrows the columns [lo, hi) to those k where start + k * step lies in [min, max].
+void Confine(long long start, long long step, long long min, long long max, long long& lo,
+             long long& hi) {
+    if (step > 0) {
+        lo = std::max(lo, -FloorDiv(start - min, step));  // ceil((min - start) / step)
+        hi = std::min(hi, FloorDiv(max - start, step) + 1);
+    } else if (step < 0) {
+        lo = std::max(lo, -FloorDiv(max - start, -step));
+        hi = std::min(hi, FloorDiv(start - min, -step) + 1);
+    } else if (start < min || start > max) {
+        hi = lo;
     }
-    double x0 = (min - value0) / slope;
-    double x1 = (max - value0) / slope;
-    if (x0 > x1) {
-        std::swap(x0, x1);
-    }
-    lo = std::max(lo, std::floor(x0));
-    hi = std::min(hi, std::ceil(x1) + 1.0);
 }
 
 template <bool Tinted>
@@ -112,31 +114,31 @@ void MappedRows(const PixelBuffer& target, const RasterImage& image, IntRect sou
     constexpr double kOne = 65536.0;
     auto stepU = static_cast<long long>(std::llround(m.a * kOne));
     auto stepV = static_cast<long long>(std::llround(m.b * kOne));
+    // Texel coordinates in 16.16 fixed point; the span of each row is solved exactly in the
+    // same integers, so the inner loop needs no bounds test.
+    long long minU = static_cast<long long>(source.x) << 16;
+    long long maxU = (static_cast<long long>(source.x + source.w) << 16) - 1;
+    long long minV = static_cast<long long>(source.y) << 16;
+    long long maxV = (static_cast<long long>(source.y + source.h) << 16) - 1;
+    const std::uint32_t* texels = image.Row(0);
+    const auto texelStride = static_cast<long long>(image.width());
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
+        double cx = visible.x + 0.5;
         double cy = y + 0.5;
-        double u0 = m.a * 0.5 + m.c * cy + m.tx;  // at the centre of column 0
-        double v0 = m.b * 0.5 + m.d * cy + m.ty;
-        // Pixels whose centre can fall inside the source, widened by one each side so the
-        // exact test below decides the edges.
-        double lo = visible.x;
-        double hi = visible.x + visible.w;
-        Confine(u0, m.a, source.x, source.x + source.w, lo, hi);
-        Confine(v0, m.b, source.y, source.y + source.h, lo, hi);
+        auto u = static_cast<long long>(std::llround((m.a * cx + m.c * cy + m.tx) * kOne));
+        auto v = static_cast<long long>(std::llround((m.b * cx + m.d * cy + m.ty) * kOne));
+        long long lo = 0;
+        long long hi = visible.w;
+        Confine(u, stepU, minU, maxU, lo, hi);
+        Confine(v, stepV, minV, maxV, lo, hi);
         if (lo >= hi) {
             continue;
         }
-        int x0 = static_cast<int>(lo);
-        int x1 = static_cast<int>(hi);
-        auto u = static_cast<long long>(std::llround((u0 + m.a * x0) * kOne));
-        auto v = static_cast<long long>(std::llround((v0 + m.b * x0) * kOne));
-        std::uint32_t* out = target.Row(y);
-        for (int x = x0; x < x1; ++x, u += stepU, v += stepV) {
-            long long tu = (u >> 16) - source.x;
-            long long tv = (v >> 16) - source.y;
-            if (tu < 0 || tv < 0 || tu >= source.w || tv >= source.h) {
-                continue;
-            }
-            writer.Put(out[x], image.Row(static_cast<int>(tv) + source.y)[tu + source.x]);
+        u += lo * stepU;
+        v += lo * stepV;
+        std::uint32_t* out = target.Row(y) + visible.x;
+        for (long long x = lo; x < hi; ++x, u += stepU, v += stepV) {
+            writer.Put(out[x], texels[(v >> 16) * texelStride + (u >> 16)]);
         }
     }
 }
