@@ -22,13 +22,13 @@ raster::Rgba8 ToRgba8(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
 
-// Float to int the way SDL's software renderer takes rectangle edges and vertices (toward
-// zero), so both paths put things on the same pixels; far-off values are pinned first.
+// Float to int the way SDL's software renderer takes rectangle edges (toward zero), so both
+// paths put things on the same pixels; far-off values are pinned first, NaN counts as 0.
 int Truncate(float v) {
-    return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f));
+    return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f));
 }
 int Round(float v) {
-    return static_cast<int>(std::lround(std::clamp(v, -1.0e8f, 1.0e8f)));
+    return std::isnan(v) ? 0 : static_cast<int>(std::lround(std::clamp(v, -1.0e8f, 1.0e8f)));
 }
 
 raster::IntRect SourcePixels(const Rect& r) {

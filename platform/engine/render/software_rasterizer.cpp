@@ -8,7 +8,8 @@
 namespace engine {
 namespace {
 
-// Pixel coordinates far outside any target are pinned here before they become integers.
+// Pixel coordinates far outside any target are pinned here before they become integers
+// (callers have refused NaN).
 constexpr double kFarAway = 1 << 26;
 
 int ToPixel(double v, bool roundUp) {
@@ -73,6 +74,9 @@ void SoftwareRasterizer::FillTriangle(const std::array<Vec2, 3>& corners,
                                       const std::array<raster::Rgba8, 3>& colors) {
     std::array<raster::TriangleVertex, 3> v;
     for (std::size_t i = 0; i < 3; ++i) {
+        if (std::isnan(corners[i].x) || std::isnan(corners[i].y)) {
+            return;
+        }
         v[i] = {TruncatedPixel(corners[i].x), TruncatedPixel(corners[i].y), colors[i]};
     }
     raster::FillTriangle(target_, v[0], v[1], v[2]);
