@@ -19,8 +19,7 @@ constexpr int kH = 120;
 
 // A plain RenderTarget over SDL's software renderer: every call goes through SDL.
 struct SdlSurface {
-    SDL_Surface* surface =
-        SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     ~SdlSurface() { SDL_FreeSurface(surface); }
 };
 struct SdlTarget : SdlSurface, RenderTarget {
@@ -61,10 +60,10 @@ int ChannelDifference(std::uint32_t a, std::uint32_t b) {
 }
 
 struct Difference {
-    int pixels = 0;   // pixels off by more than `levels` in some channel
-    int largest = 0;  // largest channel difference anywhere
-    int unmatched = 0;  // differing pixels whose colour no neighbour in SDL's picture has
-    int drawnBySdl = 0;   // pixels that are not the background, in each picture
+    int pixels = 0;      // pixels off by more than `levels` in some channel
+    int largest = 0;     // largest channel difference anywhere
+    int unmatched = 0;   // differing pixels whose colour no neighbour in SDL's picture has
+    int drawnBySdl = 0;  // pixels that are not the background, in each picture
     int drawnByUs = 0;
 };
 
@@ -108,7 +107,8 @@ class SoftwareParityTest : public ::testing::Test {
 
     // The sprite's 16x16 local rectangle placed by position, angle and scale.
     std::function<void(DrawContext&)> PlacedSprite(Vec2 at, float degrees, Vec2 scale,
-                                             Color tint = Color::white(), bool flipX = false) {
+                                                   Color tint = Color::white(),
+                                                   bool flipX = false) {
         return [=, this](DrawContext& c) {
             c.DrawSprite(*sprite_, Affine2D::FromTRS(at, degrees, scale), Rect{-8, -8, 16, 16},
                          tint, flipX);
@@ -172,9 +172,16 @@ TEST_F(SoftwareParityTest, FillsAndStrokesMatch) {
         std::function<void(DrawContext&)> draw;
         int allowed;
     } cases[] = {
-        {"opaque rectangle", [](DrawContext& c) { c.FillRect({10.5f, 20.25f, 60, 40}, {1, 0, 0, 1}); }, 0},
+        {"opaque rectangle",
+         [](DrawContext& c) {
+             c.FillRect({10.5f, 20.25f, 60, 40}, {1, 0, 0, 1});
+         },
+         0},
         {"translucent rectangle",
-         [](DrawContext& c) { c.FillRect({-20, 30, 100, 200}, {1, 1, 1, 0.6f}); }, 0},
+         [](DrawContext& c) {
+             c.FillRect({-20, 30, 100, 200}, {1, 1, 1, 0.6f});
+         },
+         0},
         {"rotated rectangle",
          [](DrawContext& c) {
              c.FillQuad(DrawContext::Corners(Affine2D::FromTRS({80, 60}, 20, {1, 1}),

@@ -121,7 +121,10 @@ TEST_F(SoftwareRasterTest, TranslucentSpritesBlendOverTheBackground) {
         {"opaque texels faded by the tint", {255, 0, 0, 255}, {1, 1, 1, 0.5f}, {128, 0, 127}},
         {"tinted colour", {255, 255, 255, 255}, {0, 1, 0, 1}, {0, 255, 0}},
         {"both halved", {255, 255, 0, 128}, {1, 0.5f, 1, 0.5f}, {64, 32, 191}},
-        {"transparent texels leave the background", {255, 255, 255, 0}, Color::white(), {0, 0, 255}},
+        {"transparent texels leave the background",
+         {255, 255, 255, 0},
+         Color::white(),
+         {0, 0, 255}},
     };
     for (const Case& c : cases) {
         for (float degrees : {0.0f, 30.0f}) {  // the plain and the turned blit
@@ -146,10 +149,10 @@ TEST_F(SoftwareRasterTest, TurnedSpritesReachTheirCornersAndNoFurther) {
             auto at = [&](Vec2 p) {
                 return target_.ReadPixel(static_cast<int>(p.x), static_cast<int>(p.y)).r;
             };
-            EXPECT_GT(at(inside), 0.9f) << degrees << " degrees, corner " << corner.x << ","
-                                        << corner.y;
-            EXPECT_LT(at(outside), 0.1f) << degrees << " degrees, corner " << corner.x << ","
-                                         << corner.y;
+            EXPECT_GT(at(inside), 0.9f)
+                << degrees << " degrees, corner " << corner.x << "," << corner.y;
+            EXPECT_LT(at(outside), 0.1f)
+                << degrees << " degrees, corner " << corner.x << "," << corner.y;
         }
         // The area, up to pixel centres falling either side of the slanted edges (at 45 degrees
         // whole diagonals of them do).

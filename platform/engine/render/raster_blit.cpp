@@ -66,7 +66,8 @@ void ScaledRows(const PixelBuffer& target, const RasterImage& image, IntRect sou
             // Destination x reads source x + offset: only the row's visible run matters.
             int offset = source.x - dest.x;
             int x0 = std::max({visible.x, run.begin - offset, source.x - offset});
-            int x1 = std::min({visible.x + visible.w, run.end - offset, source.x + source.w - offset});
+            int x1 =
+                std::min({visible.x + visible.w, run.end - offset, source.x + source.w - offset});
             if (x0 >= x1) {
                 continue;
             }
@@ -148,7 +149,8 @@ void MappedRows(const PixelBuffer& target, const RasterImage& image, IntRect sou
 bool FitsFixedPoint(const TexelMapping& m, IntRect visible) {
     constexpr double kLimit = 1099511627776.0;  // 2^40 texels
     for (double x : {static_cast<double>(visible.x), static_cast<double>(visible.x) + visible.w}) {
-        for (double y : {static_cast<double>(visible.y), static_cast<double>(visible.y) + visible.h}) {
+        for (double y :
+             {static_cast<double>(visible.y), static_cast<double>(visible.y) + visible.h}) {
             double u = m.a * x + m.c * y + m.tx;
             double v = m.b * x + m.d * y + m.ty;
             if (!(std::fabs(u) < kLimit && std::fabs(v) < kLimit)) {

@@ -11,8 +11,8 @@ namespace engine::raster {
 class RasterImage {
   public:
     struct RowRun {
-        int begin = 0;  // first pixel with alpha > 0
-        int end = 0;    // one past the last; begin == end for an empty row
+        int begin = 0;        // first pixel with alpha > 0
+        int end = 0;          // one past the last; begin == end for an empty row
         bool opaque = false;  // every pixel of [begin, end) has alpha 255
     };
 

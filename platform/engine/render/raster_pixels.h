@@ -60,9 +60,9 @@ constexpr std::uint32_t Over(std::uint32_t src, std::uint32_t dst) {
 
 // A premultiplied pixel times a premultiplied tint, channel by channel.
 constexpr std::uint32_t Modulate(std::uint32_t argb, std::uint32_t tint) {
-    return PackArgb(Mul255(argb >> 24, tint >> 24), Mul255((argb >> 16) & 0xffu, (tint >> 16) & 0xffu),
-                    Mul255((argb >> 8) & 0xffu, (tint >> 8) & 0xffu),
-                    Mul255(argb & 0xffu, tint & 0xffu));
+    return PackArgb(
+        Mul255(argb >> 24, tint >> 24), Mul255((argb >> 16) & 0xffu, (tint >> 16) & 0xffu),
+        Mul255((argb >> 8) & 0xffu, (tint >> 8) & 0xffu), Mul255(argb & 0xffu, tint & 0xffu));
 }
 
 }  // namespace engine::raster

@@ -28,8 +28,8 @@ long long FloorDiv(long long n, long long d) {  // d > 0
 
 // One edge function along a row: inside where value + step * x + bias >= 0.
 struct Edge {
-    long long row;    // value at the first column of the current row
-    long long step;   // per column
+    long long row;      // value at the first column of the current row
+    long long step;     // per column
     long long rowStep;  // per row
     long long bias;
 

@@ -30,7 +30,8 @@ class SoftwareRasterizer {
     void DrawImageQuad(const std::shared_ptr<Texture2D>& texture, raster::IntRect source,
                        Vec2 topLeft, Vec2 topRight, Vec2 bottomLeft, raster::Rgba8 tint);
     // Corners in pixels (fractions are cut toward zero, as SDL does).
-    void FillTriangle(const std::array<Vec2, 3>& corners, const std::array<raster::Rgba8, 3>& colors);
+    void FillTriangle(const std::array<Vec2, 3>& corners,
+                      const std::array<raster::Rgba8, 3>& colors);
 
     // Drops the copies of textures that no longer exist.
     void EndFrame();
