@@ -2,6 +2,7 @@
 // when no accelerated renderer exists: the same draw calls must give the same picture.
 #include "engine/core/engine.h"
 #include "engine/render/draw_context.h"
+#include "engine/render/font.h"
 #include "engine/render/stroke.h"
 
 #include <SDL.h>
@@ -166,7 +167,7 @@ TEST_F(SoftwareParityTest, RotatedSpritesDifferOnlyAlongTheirEdges) {
     }
 }
 
-TEST_F(SoftwareParityTest, FillsAndStrokesMatch) {
+TEST_F(SoftwareParityTest, FillsStrokesAndTextMatch) {
     struct Case {
         const char* what;
         std::function<void(DrawContext&)> draw;
@@ -204,10 +205,17 @@ TEST_F(SoftwareParityTest, FillsAndStrokesMatch) {
              c.DrawTriangles(v, idx);
          },
          0},
+        {"tinted text",
+         [](DrawContext& c) {
+             c.DrawText(nullptr, "Level 12", TextStyle{30, TextAnchor::MiddleCenter, true},
+                        Affine2D{}, Rect{0, 0, kW, kH}, {1, 0.8f, 0.2f, 0.9f});
+         },
+         0},
     };
     for (const Case& c : cases) {
         Difference d = Compare(c.draw, 2);
         EXPECT_LE(d.pixels, c.allowed) << c.what << " (largest difference " << d.largest << ")";
+        EXPECT_GT(d.drawnByUs, 100) << c.what << " drew nothing";
     }
 }
 
