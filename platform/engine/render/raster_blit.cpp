@@ -1,6 +1,7 @@
 #include "engine/render/raster_blit.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -109,12 +110,17 @@ void Confine(long long start, long long step, long long min, long long max, long
     }
 }
 
+// To 16.16 fixed point, rounded (inline: no library call per row).
+long long ToFixed(double v) {
+    double scaled = v * 65536.0;
+    return static_cast<long long>(scaled + (scaled < 0.0 ? -0.5 : 0.5));
+}
+
 template <bool Tinted>
 void MappedRows(const PixelBuffer& target, const RasterImage& image, IntRect source,
                 const TexelMapping& m, IntRect visible, PixelWriter<Tinted> writer) {
-    constexpr double kOne = 65536.0;
-    auto stepU = static_cast<long long>(std::llround(m.a * kOne));
-    auto stepV = static_cast<long long>(std::llround(m.b * kOne));
+    long long stepU = ToFixed(m.a);
+    long long stepV = ToFixed(m.b);
     // Texel coordinates in 16.16 fixed point; the span of each row is solved exactly in the
     // same integers, so the inner loop needs no bounds test.
     long long minU = static_cast<long long>(source.x) << 16;
@@ -126,8 +132,8 @@ void MappedRows(const PixelBuffer& target, const RasterImage& image, IntRect sou
     for (int y = visible.y; y < visible.y + visible.h; ++y) {
         double cx = visible.x + 0.5;
         double cy = y + 0.5;
-        auto u = static_cast<long long>(std::llround((m.a * cx + m.c * cy + m.tx) * kOne));
-        auto v = static_cast<long long>(std::llround((m.b * cx + m.d * cy + m.ty) * kOne));
+        long long u = ToFixed(m.a * cx + m.c * cy + m.tx);
+        long long v = ToFixed(m.b * cx + m.d * cy + m.ty);
         long long lo = 0;
         long long hi = visible.w;
         Confine(u, stepU, minU, maxU, lo, hi);
@@ -181,14 +187,28 @@ void Fill(const PixelBuffer& target, IntRect area, Rgba8 color) {
     }
     IntRect r = Intersect(area, target.width, target.height);
     std::uint32_t src = Premultiplied(color);
-    for (int y = r.y; y < r.y + r.h; ++y) {
-        std::uint32_t* row = target.Row(y) + r.x;
-        if (color.a == 255) {
-            std::fill_n(row, r.w, src);
-            continue;
+    if (color.a == 255) {
+        for (int y = r.y; y < r.y + r.h; ++y) {
+            std::fill_n(target.Row(y) + r.x, r.w, src);
         }
-        for (int x = 0; x < r.w; ++x) {
-            row[x] = Over(src, row[x]);
+        return;
+    }
+    // Over, byte by byte: every channel (alpha too) is src + dst * (255 - alpha) / 255. In
+    // 16-bit lanes this vectorises far better than the two-channels-per-word form.
+    std::array<std::uint8_t, 16> pattern{};
+    for (std::size_t i = 0; i < pattern.size(); i += 4) {
+        std::memcpy(pattern.data() + i, &src, 4);
+    }
+    const auto inv = static_cast<std::uint16_t>(255u - color.a);
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        auto* bytes = reinterpret_cast<std::uint8_t*>(target.Row(y) + r.x);
+        std::size_t count = static_cast<std::size_t>(r.w) * 4;
+        for (std::size_t i = 0; i < count; i += 16) {
+            std::size_t n = std::min<std::size_t>(16, count - i);
+            for (std::size_t k = 0; k < n; ++k) {
+                auto t = static_cast<std::uint16_t>(bytes[i + k] * inv + 128u);
+                bytes[i + k] = static_cast<std::uint8_t>(pattern[k] + ((t + (t >> 8)) >> 8));
+            }
         }
     }
 }
