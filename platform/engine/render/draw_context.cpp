@@ -128,12 +128,14 @@ void DrawContext::FillQuad(const Quad& q, Color color) {
         SDL_Color c = ToSdl(color);
         float top = static_cast<float>(height_) - y1;
         if (SoftwareRasterizer* r = Rasterizer()) {
-            // Opaque fills keep SDL's edges; blended ones have always taken the nearest.
+            // Opaque fills cut their edges toward zero as SDL does; blended ones round them,
+            // as they always have on this path.
+            float bottom = static_cast<float>(height_) - y0;
             raster::IntRect area =
                 c.a == 255 ? raster::IntRect{Truncate(x0), Truncate(top), Truncate(x1 - x0),
                                              Truncate(y1 - y0)}
                            : raster::IntRect{Round(x0), Round(top), Round(x1) - Round(x0),
-                                             Round(top + (y1 - y0)) - Round(top)};
+                                             Round(bottom) - Round(top)};
             r->Fill(area, {c.r, c.g, c.b, c.a});
             return;
         }
