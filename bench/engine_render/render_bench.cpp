@@ -55,8 +55,8 @@ RectTransform& UiElementUnder(Transform& parent, Vec2 at, Vec2 size) {
 }
 
 // 200 sprites, a 300-point line and 60 interface elements (panels, buttons, labels).
-// `rotatedShare` of the sprites (0..1) are turned, which costs the software renderer a rotating
-// copy each.
+// `rotatedShare` of the sprites (0..1) are turned, which takes the slower mapped blit instead of
+// a straight copy.
 void BuildScene(double rotatedShare) {
     GameObject& cam = GameObject::Create("Main Camera");
     cam.SetTag("MainCamera");

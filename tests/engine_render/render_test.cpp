@@ -188,11 +188,11 @@ TEST_F(RenderTest, TexturesAreCachedPerTargetAndDroppedWithTheirAsset) {
     SoftwareTarget b(100, 100);
     RenderSystem::Current().DrawFrame(a);
     RenderSystem::Current().DrawFrame(b);
-    EXPECT_EQ(a.cachedTextureCount(), 1u);
-    EXPECT_EQ(b.cachedTextureCount(), 1u);
+    EXPECT_EQ(a.cachedImageCount(), 1u);
+    EXPECT_EQ(b.cachedImageCount(), 1u);
     r.sprite = AssetRef<Sprite>();  // the last holder of the sprite lets go
     RenderSystem::Current().DrawFrame(a);
-    EXPECT_EQ(a.cachedTextureCount(), 0u);
+    EXPECT_EQ(a.cachedImageCount(), 0u);
 }
 
 TEST_F(RenderTest, NineSliceKeepsBordersAndStretchesTheMiddle) {

@@ -18,6 +18,22 @@ Uint8 ToByte(float v) {
 SDL_Color ToSdl(Color c) {
     return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
 }
+raster::Rgba8 ToRgba8(Color c) {
+    return {ToByte(c.r), ToByte(c.g), ToByte(c.b), ToByte(c.a)};
+}
+
+// Float to int the way SDL's software renderer takes rectangle edges (toward zero), so both
+// paths put things on the same pixels; far-off values are pinned first, NaN counts as 0.
+int Truncate(float v) {
+    return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f));
+}
+int Round(float v) {
+    return std::isnan(v) ? 0 : static_cast<int>(std::lround(std::clamp(v, -1.0e8f, 1.0e8f)));
+}
+
+raster::IntRect SourcePixels(const Rect& r) {
+    return {Round(r.x), Round(r.y), Round(r.width), Round(r.height)};
+}
 
 bool IsAxisAligned(const DrawContext::Quad& q) {
     return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x;
@@ -32,6 +48,25 @@ std::array<float, 4> SliceStops(float origin, float size, float border0, float b
         border1 *= k;
     }
     return {origin, origin + border0, origin + size - border1, origin + size};
+}
+
+// Untextured triangles; ones that name a vertex out of range are skipped.
+void FillTrianglesSoftware(SoftwareRasterizer& r, std::span<const DrawVertex> vertices,
+                           std::span<const int> indices, float height) {
+    auto valid = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) < vertices.size(); };
+    for (std::size_t t = 0; t + 2 < indices.size(); t += 3) {
+        if (!valid(indices[t]) || !valid(indices[t + 1]) || !valid(indices[t + 2])) {
+            continue;
+        }
+        std::array<Vec2, 3> corners;
+        std::array<raster::Rgba8, 3> colors;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const DrawVertex& v = vertices[static_cast<std::size_t>(indices[t + k])];
+            corners[k] = {v.position.x, height - v.position.y};
+            colors[k] = ToRgba8(v.color);
+        }
+        r.FillTriangle(corners, colors);
+    }
 }
 
 }  // namespace
@@ -63,6 +98,24 @@ DrawContext::Quad DrawContext::Corners(const Affine2D& m, const Rect& r) {
             m.Apply({r.x + r.width, r.y + r.height}), m.Apply({r.x, r.y + r.height})};
 }
 
+SoftwareRasterizer* DrawContext::Rasterizer() {
+    SoftwareRasterizer* r = target_.rasterizer();
+    if (r != nullptr) {
+        SDL_RenderFlush(target_.sdl());
+    }
+    return r;
+}
+
+void DrawContext::Clear(Color color) {
+    SDL_Color c = ToSdl(color);
+    if (SoftwareRasterizer* r = Rasterizer()) {
+        r->Clear({c.r, c.g, c.b, 255});
+        return;
+    }
+    SDL_SetRenderDrawColor(target_.sdl(), c.r, c.g, c.b, 255);
+    SDL_RenderClear(target_.sdl());
+}
+
 void DrawContext::FillQuad(const Quad& q, Color color) {
     if (color.a <= 0.0f) {
         return;
@@ -74,20 +127,23 @@ void DrawContext::FillQuad(const Quad& q, Color color) {
         float y1 = std::max(q[0].y, q[3].y);
         SDL_Color c = ToSdl(color);
         float top = static_cast<float>(height_) - y1;
-        float bottom = static_cast<float>(height_) - y0;
-        if (c.a < 255 &&
-            target_.BlendFill(static_cast<int>(std::lround(x0)), static_cast<int>(std::lround(top)),
-                              static_cast<int>(std::lround(x1)),
-                              static_cast<int>(std::lround(bottom)),
-                              (std::uint32_t{c.r} << 24) | (std::uint32_t{c.g} << 16) |
-                                  (std::uint32_t{c.b} << 8) | c.a)) {
+        if (SoftwareRasterizer* r = Rasterizer()) {
+            // Opaque fills cut their edges toward zero as SDL does; blended ones round them,
+            // as they always have on this path.
+            float bottom = static_cast<float>(height_) - y0;
+            raster::IntRect area =
+                c.a == 255 ? raster::IntRect{Truncate(x0), Truncate(top), Truncate(x1 - x0),
+                                             Truncate(y1 - y0)}
+                           : raster::IntRect{Round(x0), Round(top), Round(x1) - Round(x0),
+                                             Round(bottom) - Round(top)};
+            r->Fill(area, {c.r, c.g, c.b, c.a});
             return;
         }
         SDL_SetRenderDrawColor(target_.sdl(), c.r, c.g, c.b, c.a);
         // Opaque fills are plain writes, much cheaper than blending in software.
         SDL_SetRenderDrawBlendMode(target_.sdl(),
                                    c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+        SDL_FRect dst{x0, top, x1 - x0, y1 - y0};
         SDL_RenderFillRectF(target_.sdl(), &dst);
         SDL_SetRenderDrawBlendMode(target_.sdl(), SDL_BLENDMODE_BLEND);
         return;
@@ -104,9 +160,39 @@ void DrawContext::FillRect(const Rect& r, Color color) {
     FillQuad(Corners(Affine2D{}, r), color);
 }
 
-void DrawContext::DrawTextureQuad(SDL_Texture* texture, const Rect& src, int texW, int texH,
+void DrawContext::DrawTextureQuad(const std::shared_ptr<Texture2D>& texture, const Rect& src,
                                   const Quad& q, Color tint) {
-    if (texture == nullptr || tint.a <= 0.0f || texW <= 0 || texH <= 0) {
+    if (texture == nullptr || tint.a <= 0.0f) {
+        return;
+    }
+    SoftwareRasterizer* r = Rasterizer();
+    if (r == nullptr) {
+        DrawTextureQuadSdl(texture, src, q, tint);
+        return;
+    }
+    float h = static_cast<float>(height_);
+    if (IsAxisAligned(q)) {
+        float x0 = std::min(q[0].x, q[1].x);
+        float x1 = std::max(q[0].x, q[1].x);
+        float y0 = std::min(q[0].y, q[3].y);
+        float y1 = std::max(q[0].y, q[3].y);
+        raster::IntRect dest{Truncate(x0), Truncate(h - y1), Truncate(x1 - x0), Truncate(y1 - y0)};
+        r->DrawImage(texture, SourcePixels(src), dest, q[1].x < q[0].x, q[3].y < q[0].y,
+                     ToRgba8(tint));
+        return;
+    }
+    // The source's top left lands on q[3], its top right on q[2], its bottom left on q[0].
+    auto down = [h](Vec2 p) { return Vec2{p.x, h - p.y}; };
+    r->DrawImageQuad(texture, SourcePixels(src), down(q[3]), down(q[2]), down(q[0]),
+                     ToRgba8(tint));
+}
+
+void DrawContext::DrawTextureQuadSdl(const std::shared_ptr<Texture2D>& image, const Rect& src,
+                                     const Quad& q, Color tint) {
+    SDL_Texture* texture = target_.TextureFor(image);
+    int texW = image->width();
+    int texH = image->height();
+    if (texture == nullptr) {
         return;
     }
     if (IsAxisAligned(q)) {
@@ -187,7 +273,6 @@ bool DrawContext::DrawRotatedRect(SDL_Texture* texture, const Rect& src, const Q
 
 void DrawContext::DrawSprite(const Sprite& sprite, const Affine2D& m, const Rect& local, Color tint,
                              bool flipX, bool flipY) {
-    SDL_Texture* tex = target_.TextureFor(sprite.texture());
     Quad q = Corners(m, local);
     if (flipX) {
         std::swap(q[0], q[1]);
@@ -197,8 +282,7 @@ void DrawContext::DrawSprite(const Sprite& sprite, const Affine2D& m, const Rect
         std::swap(q[0], q[3]);
         std::swap(q[1], q[2]);
     }
-    DrawTextureQuad(tex, sprite.rect(), sprite.texture()->width(), sprite.texture()->height(), q,
-                    tint);
+    DrawTextureQuad(sprite.texture(), sprite.rect(), q, tint);
 }
 
 void DrawContext::DrawSlicedSprite(const Sprite& sprite, const Affine2D& m, const Rect& local,
@@ -208,7 +292,6 @@ void DrawContext::DrawSlicedSprite(const Sprite& sprite, const Affine2D& m, cons
         DrawSprite(sprite, m, local, tint);
         return;
     }
-    SDL_Texture* tex = target_.TextureFor(sprite.texture());
     const Rect& src = sprite.rect();
     // Source stops run from the top of the texture; local stops from the bottom.
     auto sx = SliceStops(src.x, src.width, b.left, b.right);
@@ -222,8 +305,7 @@ void DrawContext::DrawSlicedSprite(const Sprite& sprite, const Affine2D& m, cons
             if (s.width <= 0 || s.height <= 0 || l.width <= 0 || l.height <= 0) {
                 continue;
             }
-            DrawTextureQuad(tex, s, sprite.texture()->width(), sprite.texture()->height(),
-                            Corners(m, l), tint);
+            DrawTextureQuad(sprite.texture(), s, Corners(m, l), tint);
         }
     }
 }
@@ -232,6 +314,12 @@ void DrawContext::DrawTriangles(std::span<const DrawVertex> vertices, std::span<
                                 const Sprite* sprite) {
     if (vertices.empty() || indices.empty()) {
         return;
+    }
+    if (sprite == nullptr) {
+        if (SoftwareRasterizer* r = Rasterizer()) {
+            FillTrianglesSoftware(*r, vertices, indices, static_cast<float>(height_));
+            return;
+        }
     }
     static std::vector<SDL_Vertex> converted;  // reused: drawing is main-thread only
     converted.resize(vertices.size());
@@ -286,21 +374,21 @@ void DrawContext::DrawText(Font* font, const std::string& text, const TextStyle&
                               : column == 1 ? TextWrapAlign::Center
                                             : TextWrapAlign::Right;
     int wrapWidth = style.wrap ? std::max(1, static_cast<int>(local.width * scaleX)) : 0;
-    RenderTarget::TextImage image = target_.TextFor(*font, pixelSize, text, wrapWidth, wrapAlign);
-    if (image.texture == nullptr) {
+    std::shared_ptr<Texture2D> image = target_.TextFor(*font, pixelSize, text, wrapWidth, wrapAlign);
+    if (image == nullptr) {
         return;
     }
-    float w = static_cast<float>(image.width) / scaleX;
-    float h = static_cast<float>(image.height) / scaleY;
+    float imageW = static_cast<float>(image->width());
+    float imageH = static_cast<float>(image->height());
+    float w = imageW / scaleX;
+    float h = imageH / scaleY;
     float x = column == 0   ? local.x
               : column == 1 ? local.x + (local.width - w) * 0.5f
                             : local.x + local.width - w;
     float y = row == 0   ? local.y + local.height - h
               : row == 1 ? local.y + (local.height - h) * 0.5f
                          : local.y;
-    DrawTextureQuad(image.texture,
-                    Rect{0, 0, static_cast<float>(image.width), static_cast<float>(image.height)},
-                    image.width, image.height, Corners(m, Rect{x, y, w, h}), color);
+    DrawTextureQuad(image, Rect{0, 0, imageW, imageH}, Corners(m, Rect{x, y, w, h}), color);
 }
 
 }  // namespace engine

@@ -63,6 +63,8 @@ class DrawContext {
     using Quad = std::array<Vec2, 4>;
     static Quad Corners(const Affine2D& localToScreen, const Rect& local);
 
+    // Fills the whole target with `color` (opaque).
+    void Clear(Color color);
     void FillQuad(const Quad& corners, Color color);
     void FillRect(const Rect& screenRect, Color color);
     // The sprite's whole image stretched over `local` (local units of `localToScreen`).
@@ -78,10 +80,14 @@ class DrawContext {
     void DrawText(Font* font, const std::string& text, const TextStyle& style,
                   const Affine2D& localToScreen, const Rect& local, Color color);
     // A sub-rectangle of a texture (pixels from its top left) over a quad.
-    void DrawTextureQuad(SDL_Texture* texture, const Rect& source, int textureWidth,
-                         int textureHeight, const Quad& corners, Color tint);
+    void DrawTextureQuad(const std::shared_ptr<Texture2D>& texture, const Rect& source,
+                         const Quad& corners, Color tint);
 
   private:
+    // The target's own rasteriser, once SDL has finished what it was given; null without one.
+    SoftwareRasterizer* Rasterizer();
+    void DrawTextureQuadSdl(const std::shared_ptr<Texture2D>& texture, const Rect& source,
+                            const Quad& corners, Color tint);
     bool DrawRotatedRect(SDL_Texture* texture, const Rect& source, const Quad& corners, Color tint);
 
     RenderTarget& target_;

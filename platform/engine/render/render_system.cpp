@@ -147,10 +147,7 @@ void RenderSystem::OnRenderStage() {
 void RenderSystem::DrawFrame(RenderTarget& target) {
     const Camera* camera = Camera::main();
     DrawContext context(target, camera);
-    Color bg = camera != nullptr ? camera->backgroundColor : Color::black();
-    auto byte = [](float v) { return static_cast<Uint8>(mathf::Clamp01(v) * 255.0f + 0.5f); };
-    SDL_SetRenderDrawColor(target.sdl(), byte(bg.r), byte(bg.g), byte(bg.b), 255);
-    SDL_RenderClear(target.sdl());
+    context.Clear(camera != nullptr ? camera->backgroundColor : Color::black());
 
     static std::vector<Collected> items;  // reused each frame; drawing is main-thread only
     items.clear();

@@ -22,7 +22,7 @@ SDL_Surface* MakeSurface(int width, int height) {
         throw ArgumentOutOfRangeException("width, height", fmt::format("{}x{}", width, height),
                                           "A render target needs a positive size.");
     }
-    // ARGB8888: the format SDL's software blitters and blended fills have fast paths for.
+    // ARGB8888: the layout SoftwareRasterizer draws (alpha in the top byte).
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s == nullptr) {
         throw Exception(std::string("Could not make a drawing surface: ") + SDL_GetError());
@@ -43,11 +43,6 @@ RenderTarget::~RenderTarget() {
     for (auto& [uid, entry] : textures_) {
         if (entry.texture != nullptr) {
             SDL_DestroyTexture(entry.texture);
-        }
-    }
-    for (auto& [key, entry] : texts_) {
-        if (entry.image.texture != nullptr) {
-            SDL_DestroyTexture(entry.image.texture);
         }
     }
     if (owned_) {
@@ -97,10 +92,10 @@ SDL_Texture* RenderTarget::TextureFor(const std::shared_ptr<Texture2D>& texture)
     return made;
 }
 
-RenderTarget::TextImage RenderTarget::TextFor(Font& font, int pixelSize, const std::string& text,
-                                              int wrapWidth, TextWrapAlign align) {
+std::shared_ptr<Texture2D> RenderTarget::TextFor(Font& font, int pixelSize, const std::string& text,
+                                                 int wrapWidth, TextWrapAlign align) {
     if (text.empty()) {
-        return {};
+        return nullptr;
     }
     std::string key = fmt::format("{}|{}|{}|{}|{}", font.uid(), pixelSize, wrapWidth,
                                   static_cast<int>(align), text);
@@ -108,24 +103,16 @@ RenderTarget::TextImage RenderTarget::TextFor(Font& font, int pixelSize, const s
         it->second.lastUsed = frame_;
         return it->second.image;
     }
-    TextImage image;
+    std::shared_ptr<Texture2D> image;
     if (TTF_Font* face = font.Face(pixelSize)) {
         TTF_SetFontWrappedAlign(face, align == TextWrapAlign::Center  ? TTF_WRAPPED_ALIGN_CENTER
                                       : align == TextWrapAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                       : TTF_WRAPPED_ALIGN_LEFT);
         SDL_Color white{255, 255, 255, 255};
-        SDL_Surface* surface = wrapWidth > 0
-                                   ? TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white,
-                                                                    static_cast<Uint32>(wrapWidth))
-                                   : TTF_RenderUTF8_Blended_Wrapped(face, text.c_str(), white, 0);
+        SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(
+            face, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
         if (surface != nullptr) {
-            image.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-            image.width = surface->w;
-            image.height = surface->h;
-            SDL_FreeSurface(surface);
-            if (image.texture != nullptr) {
-                SDL_SetTextureBlendMode(image.texture, SDL_BLENDMODE_BLEND);
-            }
+            image = std::make_shared<Texture2D>(surface, "text");
         } else {
             Log::Warning("Could not render a text with '" + font.name() + "': " + TTF_GetError());
         }
@@ -136,6 +123,10 @@ RenderTarget::TextImage RenderTarget::TextFor(Font& font, int pixelSize, const s
 
 void RenderTarget::EndFrame() {
     ++frame_;
+    // Texts first: the uploaded copy of a dropped text goes with the textures below.
+    std::erase_if(texts_, [this](const auto& item) {
+        return frame_ - item.second.lastUsed > kTextKeepFrames;
+    });
     std::erase_if(textures_, [](auto& item) {
         if (!item.second.source.expired()) {
             return false;
@@ -145,22 +136,26 @@ void RenderTarget::EndFrame() {
         }
         return true;
     });
-    std::erase_if(texts_, [this](auto& item) {
-        if (frame_ - item.second.lastUsed <= kTextKeepFrames) {
-            return false;
-        }
-        if (item.second.image.texture != nullptr) {
-            SDL_DestroyTexture(item.second.image.texture);
-        }
-        return true;
-    });
 }
 
 SoftwareTarget::SoftwareTarget(int width, int height)
     : SoftwareTarget(MakeSurface(width, height)) {}
 
+namespace {
+raster::PixelBuffer PixelsOf(SDL_Surface* s) {
+    return {static_cast<std::uint32_t*>(s->pixels), s->w, s->h, s->pitch / 4};
+}
+}  // namespace
+
 SoftwareTarget::SoftwareTarget(SDL_Surface* surface)
-    : detail::OwnedSurface(surface), RenderTarget(SDL_CreateSoftwareRenderer(surface), true) {}
+    : detail::OwnedSurface(surface),
+      RenderTarget(SDL_CreateSoftwareRenderer(surface), true),
+      rasterizer_(PixelsOf(surface)) {}
+
+void SoftwareTarget::EndFrame() {
+    RenderTarget::EndFrame();
+    rasterizer_.EndFrame();
+}
 
 detail::OwnedSurface::~OwnedSurface() {
     SDL_FreeSurface(surface_);
@@ -179,39 +174,6 @@ Color SoftwareTarget::ReadPixel(int x, int y) const {
     Uint8 r = 0, g = 0, b = 0, a = 0;
     SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
     return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
-}
-
-bool SoftwareTarget::BlendFill(int x0, int y0, int x1, int y1, std::uint32_t rgba) {
-    // SDL blends fills one channel at a time; this does two channels per multiply and leaves
-    // the loop to the vectoriser. Same result as SDL's blend: dst = src*a + dst*(1-a).
-    SDL_RenderFlush(sdl());
-    x0 = std::max(x0, 0);
-    y0 = std::max(y0, 0);
-    x1 = std::min(x1, surface_->w);
-    y1 = std::min(y1, surface_->h);
-    if (x0 >= x1 || y0 >= y1) {
-        return true;
-    }
-    std::uint32_t a = rgba & 0xffu;
-    std::uint32_t inv = 255u - a;
-    std::uint32_t r = (rgba >> 24) & 0xffu;
-    std::uint32_t g = (rgba >> 16) & 0xffu;
-    std::uint32_t b = (rgba >> 8) & 0xffu;
-    std::uint32_t srcRB = ((r << 16) | b) * a;  // ARGB8888: red and blue in the even bytes
-    std::uint32_t srcG = g * a;
-    auto* base = static_cast<std::uint8_t*>(surface_->pixels);
-    for (int y = y0; y < y1; ++y) {
-        auto* row = reinterpret_cast<std::uint32_t*>(
-            base + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface_->pitch));
-        for (int x = x0; x < x1; ++x) {
-            std::uint32_t d = row[x];
-            std::uint32_t rb = (srcRB + (d & 0x00ff00ffu) * inv) >> 8;
-            std::uint32_t gg = (srcG + ((d >> 8) & 0xffu) * inv) >> 8;
-            std::uint32_t da = (d >> 24) + ((255u - (d >> 24)) * a >> 8);
-            row[x] = (std::min(da, 255u) << 24) | (rb & 0x00ff00ffu) | ((gg & 0xffu) << 8);
-        }
-    }
-    return true;
 }
 
 bool SoftwareTarget::SavePng(const std::string& path, std::string& error) const {

@@ -3,6 +3,7 @@
 // renderer, so each target keeps its own texture and text caches; they are freed with the target,
 // before its renderer goes. Main thread only.
 
+#include "engine/render/software_rasterizer.h"
 #include "engine/render/texture.h"
 
 #include <cstdint>
@@ -35,25 +36,18 @@ class RenderTarget {
     // The renderer's copy of `texture`, uploaded on first use; nullptr (logged once) on failure.
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& texture);
 
-    struct TextImage {
-        SDL_Texture* texture = nullptr;
-        int width = 0;
-        int height = 0;
-    };
-    // White text rendered once per (font, size, wrap width, alignment, string).
-    TextImage TextFor(Font& font, int pixelSize, const std::string& text, int wrapWidth,
-                      TextWrapAlign align);
+    // White text rendered once per (font, size, wrap width, alignment, string); nullptr for
+    // an empty string or when it cannot be rendered (logged).
+    std::shared_ptr<Texture2D> TextFor(Font& font, int pixelSize, const std::string& text,
+                                       int wrapWidth, TextWrapAlign align);
 
-    // Blends a colour over a pixel rectangle (SDL coordinates: y down) without going through
-    // SDL, where the target can do it faster; false when it cannot.
-    virtual bool BlendFill(int x0, int y0, int x1, int y1, std::uint32_t rgba) {
-        (void)x0, (void)y0, (void)x1, (void)y1, (void)rgba;
-        return false;
-    }
+    // Draws straight into the target's pixels where the target has them (software targets);
+    // null when all drawing goes through SDL.
+    virtual SoftwareRasterizer* rasterizer() { return nullptr; }
 
     // Called after each drawn frame: frees textures whose asset is gone and texts unused for a
     // while.
-    void EndFrame();
+    virtual void EndFrame();
     std::size_t cachedTextureCount() const { return textures_.size(); }
     std::size_t cachedTextCount() const { return texts_.size(); }
 
@@ -63,7 +57,7 @@ class RenderTarget {
         SDL_Texture* texture = nullptr;
     };
     struct CachedText {
-        TextImage image;
+        std::shared_ptr<Texture2D> image;
         std::uint64_t lastUsed = 0;
     };
     SDL_Renderer* renderer_ = nullptr;
@@ -84,8 +78,9 @@ struct OwnedSurface {
 };
 }  // namespace detail
 
-// A target that draws with SDL's software renderer into a surface of its own (screenshots,
-// headless runs, benchmarks).
+// A target that draws into a surface of its own (screenshots, headless runs, benchmarks): with
+// the engine's own rasteriser, and SDL's software renderer for what that does not cover
+// (textured triangle meshes).
 class SoftwareTarget final : private detail::OwnedSurface, public RenderTarget {
   public:
     SoftwareTarget(int width, int height);
@@ -96,10 +91,14 @@ class SoftwareTarget final : private detail::OwnedSurface, public RenderTarget {
     // Writes the surface as PNG; false with a reason.
     bool SavePng(const std::string& path, std::string& error) const;
 
-    bool BlendFill(int x0, int y0, int x1, int y1, std::uint32_t rgba) override;
+    SoftwareRasterizer* rasterizer() override { return &rasterizer_; }
+    void EndFrame() override;
+    std::size_t cachedImageCount() const { return rasterizer_.cachedImageCount(); }
 
   private:
     explicit SoftwareTarget(SDL_Surface* surface);
+
+    SoftwareRasterizer rasterizer_;
 };
 
 }  // namespace engine
