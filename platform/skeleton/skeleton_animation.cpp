@@ -77,20 +77,14 @@ void SkeletonAnimation::Evaluate() {
     data_->Pose(current_, time_, bonePoses_);
 }
 
-Affine2D SkeletonAnimation::ObjectToWorld() const {
-    const engine::Transform& t = transform();
-    engine::Vec2 origin = t.TransformPoint({0, 0, 0}).xy();
-    engine::Vec2 x = t.TransformPoint({1, 0, 0}).xy() - origin;
-    engine::Vec2 y = t.TransformPoint({0, 1, 0}).xy() - origin;
-    return {x.x, x.y, y.x, y.y, origin.x, origin.y};
-}
+Affine2D SkeletonAnimation::ObjectToWorld() const { return Affine2D::World(transform()); }
 
 std::optional<Affine2D> SkeletonAnimation::BoneWorldPose(std::string_view bone) const {
     int index = data_ != nullptr ? data_->FindBone(bone) : -1;
     if (index < 0 || static_cast<std::size_t>(index) >= bonePoses_.size()) {
         return std::nullopt;
     }
-    return ObjectToWorld().Then(bonePoses_[static_cast<std::size_t>(index)]);
+    return bonePoses_[static_cast<std::size_t>(index)].Then(ObjectToWorld());
 }
 
 void SkeletonAnimation::ForEachAttachment(
@@ -101,11 +95,11 @@ void SkeletonAnimation::ForEachAttachment(
     Affine2D toWorld = ObjectToWorld();
     int order = 0;
     for (const AttachmentData& a : data_->attachments()) {
-        Affine2D local = Affine2D::FromPose(a.offset, a.rotation, {1.0f, 1.0f});
+        Affine2D local = Affine2D::FromTRS(a.offset, a.rotation, {1.0f, 1.0f});
         AttachmentPose pose;
         pose.name = a.name;
         pose.sprite = a.sprite;
-        pose.world = toWorld.Then(bonePoses_[static_cast<std::size_t>(a.bone)]).Then(local);
+        pose.world = local.Then(bonePoses_[static_cast<std::size_t>(a.bone)]).Then(toWorld);
         pose.size = a.size;
         pose.drawOrder = order++;
         visit(pose);

@@ -76,9 +76,9 @@ void SkeletonData::Pose(const AnimationData* animation, float time,
     }
     out.resize(bones_.size());
     for (std::size_t i = 0; i < bones_.size(); ++i) {
-        Affine2D local = Affine2D::FromPose(position[i], rotation[i], scale[i]);
+        Affine2D local = Affine2D::FromTRS(position[i], rotation[i], scale[i]);
         int parent = bones_[i].parent;
-        out[i] = parent < 0 ? local : out[static_cast<std::size_t>(parent)].Then(local);
+        out[i] = parent < 0 ? local : local.Then(out[static_cast<std::size_t>(parent)]);
     }
 }
 

@@ -8,54 +8,14 @@
 
 namespace engine {
 
-Transform::Affine Transform::Affine::Then(const Affine& o) const {
-    Affine r;
-    r.a = o.a * a + o.c * b;
-    r.b = o.b * a + o.d * b;
-    r.c = o.a * c + o.c * d;
-    r.d = o.b * c + o.d * d;
-    r.tx = o.a * tx + o.c * ty + o.tx;
-    r.ty = o.b * tx + o.d * ty + o.ty;
-    r.sz = o.sz * sz;
-    r.tz = o.sz * tz + o.tz;
-    return r;
-}
-
 Transform::Affine Transform::Affine::Inverse() const {
-    Affine r;
-    float det = a * d - b * c;
-    if (std::fabs(det) < 1e-12f || std::fabs(sz) < 1e-12f) {
-        // A zero scale has no inverse; keep positions finite rather than producing NaN.
-        r.tx = -tx;
-        r.ty = -ty;
-        r.tz = -tz;
-        return r;
-    }
-    r.a = d / det;
-    r.b = -b / det;
-    r.c = -c / det;
-    r.d = a / det;
-    r.tx = -(r.a * tx + r.c * ty);
-    r.ty = -(r.b * tx + r.d * ty);
-    r.sz = 1.0f / sz;
-    r.tz = -tz / sz;
-    return r;
+    // A zero depth scale has no inverse; keep depth finite rather than producing NaN.
+    bool flat = std::fabs(sz) < 1e-12f;
+    return {xy.Inverse(), flat ? -tz : -tz / sz, flat ? 1.0f : 1.0f / sz};
 }
 
 Transform::Affine Transform::LocalMatrix() const {
-    float rad = localRotationZ_ * mathf::kDeg2Rad;
-    float cs = std::cos(rad);
-    float sn = std::sin(rad);
-    Affine m;
-    m.a = cs * localScale_.x;
-    m.b = sn * localScale_.x;
-    m.c = -sn * localScale_.y;
-    m.d = cs * localScale_.y;
-    m.tx = localPosition_.x;
-    m.ty = localPosition_.y;
-    m.tz = localPosition_.z;
-    m.sz = localScale_.z;
-    return m;
+    return {Affine2D::Local(*this), localPosition_.z, localScale_.z};
 }
 
 Transform::Affine Transform::WorldMatrix() const {
@@ -90,7 +50,7 @@ void Transform::SetLocalScale(Vec3 s) {
 
 Vec3 Transform::position() const {
     Affine m = WorldMatrix();
-    return {m.tx, m.ty, m.tz};
+    return {m.xy.tx, m.xy.ty, m.tz};
 }
 
 void Transform::SetPosition(Vec3 p) {

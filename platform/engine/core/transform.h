@@ -2,6 +2,7 @@
 // Position, z-rotation and scale of a GameObject, and its place in the hierarchy (ordered
 // children). Local values are relative to the parent; world values are computed from the chain.
 
+#include "engine/core/affine2d.h"
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
@@ -63,14 +64,17 @@ class Transform : public Component {
     friend class GameObject;
     friend class Engine;
 
+    // The 2-D map plus depth (z offset and z scale).
     struct Affine {
-        float a = 1, b = 0, c = 0, d = 1;  // x' = a*x + c*y + tx ; y' = b*x + d*y + ty
-        float tx = 0, ty = 0;
+        Affine2D xy;
         float tz = 0, sz = 1;
         Vec3 Apply(Vec3 p) const {
-            return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty, sz * p.z + tz};
+            Vec2 q = xy.Apply(p.xy());
+            return {q.x, q.y, sz * p.z + tz};
         }
-        Affine Then(const Affine& outer) const;  // outer * this
+        Affine Then(const Affine& outer) const {
+            return {xy.Then(outer.xy), outer.sz * tz + outer.tz, outer.sz * sz};
+        }
         Affine Inverse() const;
     };
     Affine LocalMatrix() const;

@@ -5,7 +5,8 @@
 // the main camera. Valid only during the draw it was made for.
 
 #include "engine/core/math.h"
-#include "engine/render/affine.h"
+#include "engine/core/affine2d.h"
+#include "engine/core/transform.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"
 

@@ -17,7 +17,8 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/component.h"
-#include "engine/render/affine.h"
+#include "engine/core/affine2d.h"
+#include "engine/core/transform.h"
 #include "engine/render/drawable.h"
 
 #include <string>

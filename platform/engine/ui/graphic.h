@@ -4,7 +4,8 @@
 // visible (a fully transparent image still catches presses).
 
 #include "engine/core/component.h"
-#include "engine/render/affine.h"
+#include "engine/core/affine2d.h"
+#include "engine/core/transform.h"
 #include "engine/render/draw_context.h"
 
 namespace engine {

@@ -1,13 +1,16 @@
 #pragma once
-// A 2-D affine map (rotation, scale, shear, translation) for drawing and hit tests.
+// A 2-D affine map (rotation, scale, shear, translation): transforms, drawing, hit tests,
+// collider placement and skeleton poses all use this one.
 //   x' = a*x + c*y + tx ;  y' = b*x + d*y + ty
 
 #include "engine/core/math.h"
-#include "engine/core/transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {
+
+class Transform;
 
 struct Affine2D {
     float a = 1, b = 0, c = 0, d = 1;
@@ -31,6 +34,15 @@ struct Affine2D {
         return r;
     }
     constexpr bool AxisAligned() const { return b == 0.0f && c == 0.0f; }
+    constexpr bool operator==(const Affine2D&) const = default;
+
+    constexpr Vec2 position() const { return {tx, ty}; }
+    // The angle of the mapped x axis, in degrees.
+    float rotationDegrees() const { return std::atan2(b, a) * mathf::kRad2Deg; }
+    // The lengths of the two mapped axes.
+    Vec2 scale() const { return {std::hypot(a, b), std::hypot(c, d)}; }
+    // The factor a circle's radius takes: the longer of the two axis images.
+    float RadiusScale() const { return std::max(std::hypot(a, b), std::hypot(c, d)); }
 
     static constexpr Affine2D Translation(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
     static constexpr Affine2D Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
@@ -43,19 +55,10 @@ struct Affine2D {
         float sn = std::sin(rad);
         return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, position.x, position.y};
     }
-    static Affine2D Local(const Transform& t) {
-        Vec3 p = t.localPosition();
-        Vec3 s = t.localScale();
-        return FromTRS(p.xy(), t.localRotationZ(), {s.x, s.y});
-    }
+    // The local map of `t` (its local position, z-rotation and scale).
+    static Affine2D Local(const Transform& t);
     // Local space of `t` to world space, through the whole parent chain.
-    static Affine2D World(const Transform& t) {
-        Affine2D m = Local(t);
-        for (const Transform* p = t.parent(); p != nullptr; p = p->parent()) {
-            m = m.Then(Local(*p));
-        }
-        return m;
-    }
+    static Affine2D World(const Transform& t);
 };
 
 }  // namespace engine
