@@ -15,6 +15,7 @@
 #include "engine/render/render_system.h"
 #include "framework/framework_types.h"
 #include "game/game_types.h"
+#include "services/services_types.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -77,6 +78,7 @@ std::string StreamingAssetsDir() {
 void RegisterContent() {
     engine::RegisterEngineContent();
     GameFramework::RegisterFrameworkTypes();
+    MyGame::RegisterServicesTypes();
     MyGame::RegisterGameTypes();
     auto scenes = engine::RegisterSceneFiles(engine::Application::dataPath());
     if (std::find(scenes.begin(), scenes.end(), kStartScene) == scenes.end()) {

@@ -12,6 +12,7 @@
 #include "framework/sound_manager.h"
 #include "framework/user_settings.h"
 #include "game/game_types.h"
+#include "services/services_types.h"
 
 #include <unistd.h>
 
@@ -28,6 +29,7 @@ class BuiltContentTest : public ::testing::Test {
     BuiltContentTest() : engine_(Environment()) {
         engine::RegisterEngineContent();
         GameFramework::RegisterFrameworkTypes();
+        MyGame::RegisterServicesTypes();
         MyGame::RegisterGameTypes();
         GameFramework::UserSettings::ResetForTests();
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& e) {
@@ -126,6 +128,7 @@ TEST(BuiltContentRuns, SoundSwitchesWrittenByOneRunAreReadByTheNext) {
         engine::Engine engine(env);
         engine::RegisterEngineContent();
         GameFramework::RegisterFrameworkTypes();
+        MyGame::RegisterServicesTypes();
         MyGame::RegisterGameTypes();
         engine::RegisterSceneFiles(build / "data");
         engine::SceneManager::LoadScene("Game");

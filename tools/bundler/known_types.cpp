@@ -3,6 +3,7 @@
 #include "engine/content/engine_content.h"
 #include "framework/framework_types.h"
 #include "game/game_types.h"
+#include "services/services_types.h"
 #include "tools/bundler/bundler.h"
 
 namespace vantle::bundler {
@@ -10,6 +11,7 @@ namespace vantle::bundler {
 void RegisterContentTypes() {
     engine::RegisterEngineComponentTypes();
     GameFramework::RegisterFrameworkTypes();
+    MyGame::RegisterServicesTypes();
     MyGame::RegisterGameTypes();
 }
 
