@@ -88,15 +88,25 @@ engine::GameObject* AsGameObject(engine::Object* object) {
     return nullptr;
 }
 
+// Several live components of the class (screens sharing one class): the first whose field
+// names a visible element, else the first whose field is set.
 engine::GameObject* FindByField(const std::string& className, const std::string& field) {
+    engine::GameObject* first = nullptr;
     for (engine::Component* component : ComponentsOfClass(className)) {
         RefFieldReader reader(field);
         component->VisitFields(reader);
-        if (reader.seen()) {
-            return AsGameObject(reader.found());
+        engine::GameObject* target = reader.seen() ? AsGameObject(reader.found()) : nullptr;
+        if (target == nullptr) {
+            continue;
+        }
+        if (VisibleScreenCentre(*target)) {
+            return target;
+        }
+        if (first == nullptr) {
+            first = target;
         }
     }
-    return nullptr;
+    return first;
 }
 
 engine::GameObject* FindByClass(const std::string& className) {
