@@ -6,7 +6,7 @@
 // stack whose top is the one the player sees. The manager must be placed in the game scene, with
 // m_Mask, m_Root and m_Popup set there. Main thread only.
 //
-// Trace events: "screen" {what: open|close, name} (show and hide come from the screens), "mask"
+// Trace events: "screen" {what: open, name} (show, hide and close come from the screens), "mask"
 // {alpha, blocking}.
 
 #include "engine/core/game_object.h"
