@@ -14,6 +14,7 @@
 #include "engine/core/trace.h"
 #include "engine/render/render_system.h"
 #include "framework/framework_types.h"
+#include "framework/ui/ui_scenario_commands.h"
 #include "game/game_types.h"
 #include "services/services_types.h"
 
@@ -150,6 +151,7 @@ int RunWindowed(engine::Engine& engine, engine::SdlWindow& window, Loop& loop) {
 int RunGame(const Options& options) {
     RegisterBuiltinCommands();
     ads::RegisterAdScenarioCommands();
+    GameFramework::RegisterUIScenarioCommands();
     std::optional<ScenarioScript> script;
     if (!options.script.empty()) {
         try {

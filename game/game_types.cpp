@@ -2,6 +2,8 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/core/component_registry.h"
+#include "framework/ui/ui_manager.h"
+#include "framework/ui/ui_types.h"
 #include "game/resources_manager.h"
 #include "game/skin_config.h"
 
@@ -11,6 +13,11 @@ void RegisterGameTypes() {
     static const bool done = [] {
         engine::DataAssetRegistry::Register<SkinConfig>();
         engine::ComponentRegistry::EnsureRegistered<ResourcesManager>();
+        GameFramework::RegisterUITypes();
+        // Screens come from the ui bundle the game's resources manager opens.
+        GameFramework::UIManager::SetTemplateSource([](const std::string& name) {
+            return ResourcesManager::Instance().LoadUI<GameFramework::UIBase>(name);
+        });
         return true;
     }();
     (void)done;

@@ -155,6 +155,18 @@ TEST_F(AudioTest, OneShotsOverlapAndScaleTheVolume) {
     EXPECT_FLOAT_EQ(records().back().volume, 0.0f);
 }
 
+TEST_F(AudioTest, StoppingASourceAfterItsOneShotEndedIsSafe) {
+    GameObject& go = GameObject::Create("Effects");
+    auto& fx = go.AddComponent<AudioSource>();
+    fx.PlayOneShot(AudioClip::FromMemory(Wav(0.1), "Button"), 1.0f);
+    for (int i = 0; i < 20; ++i) {
+        engine_.Frame(0.02);
+    }
+    std::size_t before = records().size();
+    fx.Stop();  // the finished one-shot is forgotten, not stopped twice
+    EXPECT_EQ(records().size(), before);
+}
+
 TEST_F(AudioTest, ClipsDecodeWavAndOggAndRejectJunk) {
     auto ogg = AudioClip::FromMemory(OggHeaderAndLastPage(22050, 44100), "Tooth");
     ASSERT_NE(ogg, nullptr);

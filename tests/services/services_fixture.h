@@ -8,6 +8,12 @@
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "framework/ui/popup.h"
+#include "framework/ui/ui_manager.h"
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -59,7 +65,28 @@ class ServicesFixture : public ::testing::Test {
         s.rewardTime = 1.0;
         s.revenue = 0.015;
         s.autoClose = false;
+        PlaceUiManager();
         events.clear();
+    }
+
+    // The game scene's screen manager with its toast, as the scene places it.
+    static void PlaceUiManager() {
+        engine::GameObject& toast = engine::GameObject::Create("Toast");
+        toast.AddComponent<engine::RectTransform>();
+        toast.AddComponent<engine::CanvasGroup>();
+        toast.SetActive(false);
+        engine::GameObject& panel = engine::GameObject::Create("Panel");
+        auto& panelRect = panel.AddComponent<engine::RectTransform>();
+        panel.transform().SetParent(&toast.transform());
+        engine::GameObject& text = engine::GameObject::Create("Text");
+        text.AddComponent<engine::RectTransform>();
+        text.transform().SetParent(&panel.transform());
+        auto& popup = toast.AddComponent<GameFramework::Popup>();
+        popup.m_Root = &panelRect;
+        popup.m_Content = &text.AddComponent<engine::Text>();
+        auto& manager =
+            engine::GameObject::Create("UIManager").AddComponent<GameFramework::UIManager>();
+        manager.m_Popup = &popup;
     }
 
     ads::AdSdk& sdk() { return ads::AdSdk::Get(); }

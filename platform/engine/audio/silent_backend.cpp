@@ -15,10 +15,12 @@ void SilentBackend::Stop(int voice) {
     if (it == voices_.end()) {
         return;
     }
-    if (IsPlaying(voice)) {
-        records.push_back({AudioRecord::Kind::Stop, it->second.clip, it->second.source, 0.0f,
-                           it->second.loop, false, Now()});
+    // IsPlaying forgets a finished voice itself, which would leave `it` dangling.
+    if (!IsPlaying(voice)) {
+        return;
     }
+    records.push_back({AudioRecord::Kind::Stop, it->second.clip, it->second.source, 0.0f,
+                       it->second.loop, false, Now()});
     voices_.erase(it);
 }
 

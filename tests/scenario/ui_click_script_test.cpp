@@ -1,0 +1,99 @@
+// Clicks through the real event system in the vantle binary, with the test screens of
+// ui_content/ as the ui bundle.
+#include <gtest/gtest.h>
+
+#include "run_vantle.h"
+
+#include <cstdlib>
+
+namespace scenario_test {
+namespace {
+
+class UiScript : public ::testing::Test {
+  protected:
+    UiScript() { setenv("VANTLE_STREAMING_ASSETS", VANTLE_UI_TEST_ASSETS, 1); }
+    ~UiScript() override { unsetenv("VANTLE_STREAMING_ASSETS"); }
+
+    TempDir dir;
+};
+
+bool IsButtonSound(const nlohmann::json& e) {
+    return e["clip"].get<std::string>().find("button") != std::string::npos;
+}
+
+TEST_F(UiScript, AClickUnderTheInvisibleMaskIsSwallowedAndActsOnceTheMaskIsDropped) {
+    RunResult r = RunVantle(dir,
+                            "wait 2\n"
+                            "ui open UITestHome\n"
+                            "frames 2\n"
+                            "ui mask 0\n"
+                            "wait 0.3\n"
+                            "click UITestHome/Panel/Play\n"
+                            "wait 0.3\n"
+                            "ui unmask\n"
+                            "wait 0.3\n"
+                            "click UITestHome/Panel/Play\n"
+                            "wait 0.3\n"
+                            "quit\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    auto clicks = r.Events("click");
+    ASSERT_EQ(clicks.size(), 2u);
+    std::vector<nlohmann::json> buttonSounds;
+    for (const auto& e : r.Events("sound")) {
+        if (IsButtonSound(e))
+            buttonSounds.push_back(e);
+    }
+    ASSERT_EQ(buttonSounds.size(), 1u) << "only the click after the mask was dropped acts";
+    EXPECT_GT(buttonSounds[0]["frame"].get<int>(), clicks[1]["frame"].get<int>());
+    auto masks = r.Events("mask");
+    ASSERT_EQ(masks.size(), 2u);
+    EXPECT_EQ(masks[0]["blocking"], true);
+    EXPECT_EQ(masks[1]["blocking"], false);
+}
+
+TEST_F(UiScript, ClickTargetsByClassFieldAndPathAndFailuresExitWithTwo) {
+    // The dialog raises the mask over the home screen; its close button closes it by field.
+    RunResult ok = RunVantle(dir,
+                             "wait 2\n"
+                             "ui open UITestHome\n"
+                             "ui open UITestDialog\n"
+                             "wait 0.5\n"
+                             "click UIPlainScreen.m_CloseButton\n"
+                             "wait 0.3\n"
+                             "click UIButton\n"
+                             "wait 0.3\n"
+                             "quit\n");
+    ASSERT_EQ(ok.exitCode, 0) << ok.output;
+    std::vector<std::string> screens;
+    for (const auto& e : ok.Events("screen")) {
+        screens.push_back(e["what"].get<std::string>() + " " + e["name"].get<std::string>());
+    }
+    EXPECT_EQ(screens,
+              (std::vector<std::string>{"open UITestHome", "show UITestHome", "open UITestDialog",
+                                        "hide UITestHome", "show UITestDialog",
+                                        "close UITestDialog", "show UITestHome"}));
+    int buttonSounds = 0;
+    for (const auto& e : ok.Events("sound"))
+        buttonSounds += IsButtonSound(e) ? 1 : 0;
+    EXPECT_EQ(buttonSounds, 2) << "the close button and the home screen's button";
+
+    struct Case {
+        const char* script;
+        const char* message;
+    } failures[] = {
+        {"wait 2\nclick UITestHome/Panel/Nothing\n",
+         "no interface element 'UITestHome/Panel/Nothing'"},
+        {"wait 2\nui open UITestHome\nui close\nclick UITestHome/Panel/Play\n",
+         "the interface element 'UITestHome/Panel/Play' is not visible"},
+        {"click\n", "click: expected click TARGET"},
+    };
+    for (const Case& c : failures) {
+        TempDir runDir;
+        RunResult r = RunVantle(runDir, c.script);
+        EXPECT_EQ(r.exitCode, 2) << c.script;
+        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+    }
+}
+
+}  // namespace
+}  // namespace scenario_test
