@@ -2,6 +2,7 @@
 // Shared setup for the ad SDK tests: a fresh engine, the SDK with quick settings, the `ad` and
 // `log` trace events captured, and a presenter that records what it was asked to draw.
 
+#include "tests/support/temp_folder.h"
 #include "ads/ad_sdk.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
@@ -46,32 +47,7 @@ class RecordingPresenter final : public AdPresenter {
     std::shared_ptr<PresenterLog> log_;
 };
 
-// A folder of its own for one test, removed afterwards.
-class TempDir {
-  public:
-    TempDir() {
-        static std::atomic<int> counter{0};
-        path_ = std::filesystem::temp_directory_path() /
-                ("vantle_ads_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
-        std::filesystem::create_directories(path_);
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    std::string Write(const std::string& name, const std::string& text) const {
-        std::string file = (path_ / name).string();
-        std::ofstream(file, std::ios::binary) << text;
-        return file;
-    }
-    std::string File(const std::string& name) const { return (path_ / name).string(); }
-
-  private:
-    std::filesystem::path path_;
-};
+using TempDir = test_support::TempFolder;
 
 inline const std::string kInterstitialUnit = "1111aaaa2222bbbb";
 inline const std::string kRewardedUnit = "3333cccc4444dddd";

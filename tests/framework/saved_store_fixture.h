@@ -2,6 +2,7 @@
 // A live engine whose key-value store sits in a fresh temporary folder, with the store writes and
 // log warnings of the test recorded. Saved values are built on it and checked against the store.
 
+#include "tests/support/temp_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/store/key_value_store.h"
@@ -18,29 +19,7 @@
 
 namespace saved_test {
 
-// A fresh folder, removed with everything in it at the end.
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vantle-saved-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        m_Path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_Path; }
-
-  private:
-    std::filesystem::path m_Path;
-};
+using TempFolder = test_support::TempFolder;
 
 inline engine::AppEnvironment EnvironmentIn(const std::filesystem::path& folder) {
     engine::AppEnvironment environment;

@@ -4,6 +4,7 @@
 // UIManager, with the click sound registered. Screen templates are built in code and served to
 // UIManager by class name.
 
+#include "tests/support/temp_folder.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -37,25 +38,7 @@ using GameFramework::UIShowAnimation;
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-class TempFolder {
-  public:
-    TempFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "vantle-ui-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "mkdtemp failed";
-        }
-        m_Path = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(m_Path, ignored);
-    }
-    const std::filesystem::path& path() const { return m_Path; }
-
-  private:
-    std::filesystem::path m_Path;
-};
+using TempFolder = test_support::TempFolder;
 
 inline engine::AppEnvironment GameScreen(const std::filesystem::path& folder) {
     engine::AppEnvironment env;

@@ -1,6 +1,7 @@
 #pragma once
 // Runs the `vantle` binary headless in a fresh folder and reads back its trace.
 
+#include "tests/support/temp_folder.h"
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
@@ -24,21 +25,7 @@ struct RunResult {
     }
 };
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "vantle-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
+using TempDir = test_support::TempFolder;
 
 RunResult RunVantle(const TempDir& dir, const std::string& script, const std::string& extraArgs = "");
 
