@@ -9,7 +9,6 @@
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/url_opener.h"
 #include "engine/content/engine_content.h"
-#include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/render/render_system.h"
