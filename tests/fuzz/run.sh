@@ -5,6 +5,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build="$root/build/fuzz"
 seconds=${FUZZ_SECONDS:-600}
+# shellcheck source=../../scripts/deps.sh
+source "$root/scripts/deps.sh"
+vantle_install_deps clang
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTLE_FUZZ=ON -DVANTLE_BUILD_BENCH=OFF >/dev/null
 cmake --build "$build" --target fuzz_object_tree fuzz_bundle_reader fuzz_skeleton
