@@ -1,6 +1,5 @@
 #include "framework/scene_loader.h"
 
-#include "engine/core/game_object.h"
 #include "engine/core/trace.h"
 #include "framework/text_format.h"
 

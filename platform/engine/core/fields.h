@@ -64,8 +64,22 @@ struct EnumNames {
     static std::vector<std::string_view> Get() { return {}; }
 };
 
+// How a reference field finds its target on a game object: the object itself, or its first
+// component of type T. Defined here so that any file declaring fields can use it.
+Object* GameObjectAsObject(GameObject& go);
+Object* FindComponentOn(GameObject& go, bool (*matches)(const Object&));
 template <class T>
-Object* RefFromGameObject(GameObject& go);
+bool IsObjectOfType(const Object& object) {
+    return dynamic_cast<const T*>(&object) != nullptr;
+}
+template <class T>
+Object* RefFromGameObject(GameObject& go) {
+    if constexpr (std::is_same_v<T, GameObject>) {
+        return GameObjectAsObject(go);
+    } else {
+        return FindComponentOn(go, &IsObjectOfType<T>);
+    }
+}
 
 template <class T>
 void Field(FieldVisitor& v, std::string_view name, T& value);

@@ -153,6 +153,19 @@ void GameObject::MoveToScene(Scene& target) {
     }
 }
 
+Object* GameObjectAsObject(GameObject& go) {
+    return &go;
+}
+
+Object* FindComponentOn(GameObject& go, bool (*matches)(const Object&)) {
+    for (const auto& c : go.components()) {
+        if (matches(*c)) {
+            return c.get();
+        }
+    }
+    return nullptr;
+}
+
 Transform& Component::transform() const {
     return gameObject_->transform();
 }

@@ -84,15 +84,6 @@ class GameObject final : public Object {
 };
 
 template <class T>
-Object* RefFromGameObject(GameObject& go) {
-    if constexpr (std::is_same_v<T, GameObject>) {
-        return &go;
-    } else {
-        return go.GetComponent<T>();
-    }
-}
-
-template <class T>
 T& GameObject::AddComponent() {
     static_assert(std::is_base_of_v<Component, T>, "AddComponent<T> needs a component type");
     ComponentRegistry::EnsureRegistered<T>();
