@@ -13,6 +13,12 @@ namespace {
 constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
 constexpr float kInf = std::numeric_limits<float>::infinity();
 
+// A convex nonagon: one point more than a Box2D polygon may have.
+std::vector<Vec2> NinePoints() {
+    return {{1, 0},  {0.8f, 0.6f},   {0.3f, 0.95f}, {-0.3f, 0.95f}, {-0.8f, 0.6f},
+            {-1, 0}, {-0.8f, -0.6f}, {0, -1},       {0.8f, -0.6f}};
+}
+
 struct PieceCase {
     const char* name;
     std::vector<Vec2> points;
@@ -43,17 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         PieceCase{"SquareWithRepeatedCorner",
                   {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {1, 1}},
                   PieceProblem::None},
-        PieceCase{"NineVertices",
-                  {{1, 0},
-                   {0.8f, 0.6f},
-                   {0.3f, 0.95f},
-                   {-0.3f, 0.95f},
-                   {-0.8f, 0.6f},
-                   {-1, 0},
-                   {-0.8f, -0.6f},
-                   {0, -1},
-                   {0.8f, -0.6f}},
-                  PieceProblem::TooManyPoints},
+        PieceCase{"NineVertices", NinePoints(), PieceProblem::TooManyPoints},
         PieceCase{"TwoPoints", {{0, 0}, {1, 0}}, PieceProblem::TooFewPoints},
         PieceCase{"WeldedCorner", {{0, 0}, {1, 0}, {1.001f, 0.001f}}, PieceProblem::Welded},
         PieceCase{"AllOnePoint", {{2, 2}, {2, 2}, {2, 2}}, PieceProblem::Welded},
@@ -74,17 +70,9 @@ TEST_F(ShapesTest, BadPiecesAreLeftOutWithAWarningAndTheWorldRunsOn) {
         {{-1, 0}, {1, 0}, {0, 0.5f}},        // good
         {{0, 0}, {0.001f, 0}, {0, 0.001f}},  // welded
         {{0, 0}, {1, 1}, {2, 2}},            // collinear
-        {{1, 0},
-         {0.8f, 0.6f},
-         {0.3f, 0.95f},
-         {-0.3f, 0.95f},
-         {-0.8f, 0.6f},
-         {-1, 0},
-         {-0.8f, -0.6f},
-         {0, -1},
-         {0.8f, -0.6f}},              // nine points
-        {{0, 0}, {kNaN, 0}, {0, 1}},  // NaN
-        {},                           // empty
+        NinePoints(),                        // nine points
+        {{0, 0}, {kNaN, 0}, {0, 1}},         // NaN
+        {},                                  // empty
     };
     poly.SetPathCount(paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {

@@ -171,16 +171,7 @@ class ContentAssets final : public engine::AssetSource {
         if (auto it = loaded_.find(key); it != loaded_.end()) {
             return it->second;
         }
-        try {
-            auto asset = Load(item->second);
-            if (!asset) {
-                problem = fmt::format("'{}' has no loader for its kind of file", path);
-            }
-            return asset;
-        } catch (const std::exception& e) {
-            problem = fmt::format("the asset '{}' failed to load: {}", path, e.what());
-            return nullptr;
-        }
+        return engine::LoadReportingProblem(path, [&] { return Load(item->second); }, problem);
     }
 
     // Loads an item as the game will; raises what the loader raises. Null when no loader takes

@@ -41,16 +41,8 @@ class OpenBundlesSource final : public AssetSource {
             problem = fmt::format("no open bundle holds the asset '{}'", path);
             return nullptr;
         }
-        try {
-            auto asset = holder->LoadAssetOrThrow(path);
-            if (!asset) {
-                problem = fmt::format("'{}' has no loader for its kind of file", path);
-            }
-            return asset;
-        } catch (const std::exception& e) {
-            problem = fmt::format("the asset '{}' failed to load: {}", path, e.what());
-            return nullptr;
-        }
+        return LoadReportingProblem(
+            path, [&] { return holder->LoadAssetOrThrow(path); }, problem);
     }
 
   private:
@@ -58,6 +50,21 @@ class OpenBundlesSource final : public AssetSource {
 };
 
 }  // namespace
+
+std::shared_ptr<Asset> LoadReportingProblem(std::string_view path,
+                                            const std::function<std::shared_ptr<Asset>()>& load,
+                                            std::string& problem) {
+    try {
+        auto asset = load();
+        if (!asset) {
+            problem = fmt::format("'{}' has no loader for its kind of file", path);
+        }
+        return asset;
+    } catch (const std::exception& e) {
+        problem = fmt::format("the asset '{}' failed to load: {}", path, e.what());
+        return nullptr;
+    }
+}
 
 AssetBundle::AssetBundle(std::unique_ptr<ZipArchive> zip, std::string name)
     : zip_(std::move(zip)), name_(std::move(name)) {

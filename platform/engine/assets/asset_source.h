@@ -4,6 +4,7 @@
 #include "engine/core/asset.h"
 #include "engine/core/fields.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ class AssetSource {
     virtual ~AssetSource() = default;
     virtual std::shared_ptr<Asset> FindAsset(std::string_view path, std::string& problem) = 0;
 };
+
+// Runs `load` for the asset at `path`: a null result says the file's kind has no loader, and an
+// exception becomes the reason; either way `problem` says why and null comes back.
+std::shared_ptr<Asset> LoadReportingProblem(std::string_view path,
+                                            const std::function<std::shared_ptr<Asset>()>& load,
+                                            std::string& problem);
 
 // Finds objects of the tree being loaded by path. On failure returns null and says why.
 class ObjectLookup {

@@ -2,6 +2,7 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
+#include "engine/render/surface_pixel.h"
 #include "engine/render/font.h"
 
 #include <SDL.h>
@@ -167,13 +168,7 @@ Color SoftwareTarget::ReadPixel(int x, int y) const {
         throw ArgumentOutOfRangeException("x, y", fmt::format("{}, {}", x, y),
                                           "The pixel lies outside the target.");
     }
-    const auto* row = static_cast<const std::uint8_t*>(surface_->pixels) +
-                      static_cast<std::size_t>(sdlY) * static_cast<std::size_t>(surface_->pitch);
-    Uint32 pixel = 0;
-    std::memcpy(&pixel, row + static_cast<std::size_t>(x) * 4, sizeof pixel);
-    Uint8 r = 0, g = 0, b = 0, a = 0;
-    SDL_GetRGBA(pixel, surface_->format, &r, &g, &b, &a);
-    return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
+    return ReadSurfacePixel(*surface_, x, sdlY);
 }
 
 bool SoftwareTarget::SavePng(const std::string& path, std::string& error) const {
