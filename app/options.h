@@ -14,7 +14,7 @@ struct Options {
     std::string trace;   // empty: none
     std::optional<std::int64_t> frames;
     std::optional<std::uint32_t> seed;
-    std::string dataDir;  // empty: the user's data folder
+    std::string dataDir;                  // empty: the user's data folder
     std::vector<std::string> adSettings;  // "key=value" overrides of the test-ad SDK
     int screenWidth = 540;
     int screenHeight = 960;

@@ -10,7 +10,8 @@ namespace GameFramework {
 void AndroidVibration::Vibrate() {
     android::ObjectRef activity =
         android::ClassRef(android::kActivityClass).GetStatic<android::ObjectRef>("currentActivity");
-    auto service = android::ClassRef("android.content.Context").GetStatic<std::string>("VIBRATOR_SERVICE");
+    auto service =
+        android::ClassRef("android.content.Context").GetStatic<std::string>("VIBRATOR_SERVICE");
     auto vibrator = activity.Call<android::ObjectRef>("getSystemService", service);
     vibrator.Call("vibrate", android::LongArray{0, 15}, -1);
 }

@@ -5,7 +5,7 @@
 namespace GameFramework {
 
 class AndroidVibration {
-public:
+  public:
     static void Vibrate();
 };
 

@@ -6,16 +6,18 @@
 
 #include <algorithm>
 
-void CameraAdapter::Awake() { AdaptToScreen(); }
+void CameraAdapter::Awake() {
+    AdaptToScreen();
+}
 
 void CameraAdapter::AdaptToScreen() {
-    const float kPortrait = 0.5625f;               // 9:16
-    const float kToTablet = 0.1875f;               // 3:4 - 9:16
-    const float kToTallPhone = 0.13392857f;        // 9:16 - 9:21
+    const float kPortrait = 0.5625f;         // 9:16
+    const float kToTablet = 0.1875f;         // 3:4 - 9:16
+    const float kToTallPhone = 0.13392857f;  // 9:16 - 9:21
     auto clamp01 = [](float v) { return std::clamp(v, 0.0f, 1.0f); };
 
-    float a = static_cast<float>(engine::Screen::width()) /
-              static_cast<float>(engine::Screen::height());
+    float a =
+        static_cast<float>(engine::Screen::width()) / static_cast<float>(engine::Screen::height());
     float t = 0.0f;
     float s = 1.0f;
     if (a > kPortrait) {

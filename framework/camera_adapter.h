@@ -5,9 +5,9 @@
 #include "engine/core/component.h"
 
 class CameraAdapter : public engine::MonoBehaviour {
-protected:
+  protected:
     void Awake() override;
 
-private:
+  private:
     void AdaptToScreen();
 };

@@ -8,8 +8,8 @@ void FsmManager::AddState(std::unique_ptr<FsmState> state) {
     }
     std::string name = engine::SimpleTypeName(typeid(*state));
     if (m_States.contains(name)) {
-        throw engine::DuplicateKeyException("An item with the same key has already been added. Key: " +
-                                            name);
+        throw engine::DuplicateKeyException(
+            "An item with the same key has already been added. Key: " + name);
     }
     m_States.emplace(std::move(name), std::move(state));
 }

@@ -12,7 +12,7 @@
 namespace GameFramework {
 
 class FsmManager : public MonoSingleton<FsmManager> {
-public:
+  public:
     // Adds a state under its class's simple name; a second state of one class raises
     // engine::DuplicateKeyException and the first stays.
     void AddState(std::unique_ptr<FsmState> state);
@@ -46,10 +46,10 @@ public:
         m_CurrentState->OnEnter();
     }
 
-protected:
+  protected:
     void Update() override;
 
-private:
+  private:
     FsmState& Find(const std::string& name);
 
     std::map<std::string, std::unique_ptr<FsmState>> m_States;

@@ -5,7 +5,7 @@
 namespace GameFramework {
 
 class FsmState {
-public:
+  public:
     virtual ~FsmState() = default;
     FsmState(const FsmState&) = delete;
     FsmState& operator=(const FsmState&) = delete;
@@ -21,10 +21,10 @@ public:
     virtual void OnExit() {}
     virtual void OnRelease() {}
 
-protected:
+  protected:
     FsmState() = default;
 
-private:
+  private:
     bool m_Initialized = false;
 };
 

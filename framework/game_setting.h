@@ -6,7 +6,7 @@
 namespace GameFramework {
 
 class GameSetting : public engine::MonoBehaviour {
-protected:
+  protected:
     void Awake() override;
 };
 

@@ -9,7 +9,7 @@ namespace GameFramework {
 
 template <class T>
 class MonoSingleton : public engine::MonoBehaviour {
-public:
+  public:
     // The live instance; when there is none, a new object named after the class is made with a
     // T on it (its creation hook has run by the time this returns).
     static T& Instance() {
@@ -25,7 +25,7 @@ public:
     // The live instance or nullptr, without making one.
     static T* InstanceOrNull() { return s_Instance.Get(); }
 
-protected:
+  protected:
     // The creation hook. Overrides call this first.
     virtual void OnCreate() {
         if (s_Instance) {
@@ -41,7 +41,7 @@ protected:
 
     void Awake() override { OnCreate(); }
 
-private:
+  private:
     static inline engine::Ref<T> s_Instance;
 };
 

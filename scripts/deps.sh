@@ -7,7 +7,7 @@ VANTLE_PACKAGES=(
     build-essential cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libbox2d-dev libsqlite3-dev libzip-dev nlohmann-json3-dev libfmt-dev libcli11-dev
-    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core
+    libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format
 )
 
 vantle_missing_packages() {

@@ -7,7 +7,7 @@
 namespace {
 
 class Empty : public engine::MonoBehaviour {
-protected:
+  protected:
     void Update() override {}
 };
 

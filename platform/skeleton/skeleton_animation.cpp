@@ -77,7 +77,9 @@ void SkeletonAnimation::Evaluate() {
     data_->Pose(current_, time_, bonePoses_);
 }
 
-Affine2D SkeletonAnimation::ObjectToWorld() const { return Affine2D::World(transform()); }
+Affine2D SkeletonAnimation::ObjectToWorld() const {
+    return Affine2D::World(transform());
+}
 
 std::optional<Affine2D> SkeletonAnimation::BoneWorldPose(std::string_view bone) const {
     int index = data_ != nullptr ? data_->FindBone(bone) : -1;

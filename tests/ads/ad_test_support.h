@@ -2,10 +2,10 @@
 // Shared setup for the ad SDK tests: a fresh engine, the SDK with quick settings, the `ad` and
 // `log` trace events captured, and a presenter that records what it was asked to draw.
 
-#include "tests/support/temp_folder.h"
 #include "ads/ad_sdk.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

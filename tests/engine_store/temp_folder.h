@@ -1,8 +1,8 @@
 #pragma once
 // A fresh folder under the system's temporary folder, removed with everything in it at the end.
 
-#include "tests/support/temp_folder.h"
 #include <gtest/gtest.h>
+#include "tests/support/temp_folder.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,5 +1,5 @@
-#include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 #include "framework/fsm_manager.h"
 
@@ -12,12 +12,13 @@ std::vector<std::string> g_log;
 
 template <const char* Name>
 class LoggingState : public FsmState {
-public:
+  public:
     void OnInit() override { g_log.push_back(std::string(Name) + ".OnInit"); }
     void OnEnter() override {
         FsmState::OnEnter();
         g_log.push_back(std::string(Name) + ".OnEnter");
-        if (onEnter) onEnter();
+        if (onEnter)
+            onEnter();
     }
     void OnExit() override { g_log.push_back(std::string(Name) + ".OnExit"); }
     std::function<void()> onEnter;
@@ -30,7 +31,7 @@ class GameState : public LoggingState<kGame> {};
 class UnusedState : public FsmState {};
 
 class FsmTest : public ::testing::Test {
-protected:
+  protected:
     FsmTest() {
         g_log.clear();
         fsm.AddState(std::make_unique<GameState>());
@@ -50,9 +51,9 @@ TEST_F(FsmTest, DefaultStateEntersWithoutExitAndChangesRunExitThenEnter) {
     fsm.SetDefaultState<MainState>();
     fsm.ChangeState<GameState>();
     fsm.ChangeState<GameState>();
-    EXPECT_THAT(g_log, ::testing::ElementsAre("Main.OnInit", "Main.OnEnter", "Main.OnExit",
-                                              "Game.OnInit", "Game.OnEnter", "Game.OnExit",
-                                              "Game.OnEnter"));
+    EXPECT_THAT(g_log,
+                ::testing::ElementsAre("Main.OnInit", "Main.OnEnter", "Main.OnExit", "Game.OnInit",
+                                       "Game.OnEnter", "Game.OnExit", "Game.OnEnter"));
     EXPECT_TRUE(fsm.IsState<GameState>());
     EXPECT_TRUE(fsm.IsState<FsmState>()) << "derived classes count";
 }

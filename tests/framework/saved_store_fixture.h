@@ -2,12 +2,12 @@
 // A live engine whose key-value store sits in a fresh temporary folder, with the store writes and
 // log warnings of the test recorded. Saved values are built on it and checked against the store.
 
-#include "tests/support/temp_folder.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/store/key_value_store.h"
 #include "framework/date_time.h"
 #include "framework/saved_value.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

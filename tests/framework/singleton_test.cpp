@@ -7,11 +7,11 @@ namespace {
 using GameFramework::MonoSingleton;
 
 class TestManager : public MonoSingleton<TestManager> {
-public:
+  public:
     int sceneValue = 0;
     int created = 0;
 
-protected:
+  protected:
     void OnCreate() override {
         MonoSingleton::OnCreate();
         ++created;
@@ -19,7 +19,7 @@ protected:
 };
 
 class SingletonTest : public ::testing::Test {
-protected:
+  protected:
     engine::Engine engine;
 };
 

@@ -4,7 +4,6 @@
 // UIManager, with the click sound registered. Screen templates are built in code and served to
 // UIManager by class name.
 
-#include "tests/support/temp_folder.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
@@ -21,6 +20,7 @@
 #include "framework/ui/ui_button.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/user_settings.h"
+#include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 

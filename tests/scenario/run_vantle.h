@@ -1,8 +1,8 @@
 #pragma once
 // Runs the `vantle` binary headless in a fresh folder and reads back its trace.
 
-#include "tests/support/temp_folder.h"
 #include <nlohmann/json.hpp>
+#include "tests/support/temp_folder.h"
 
 #include <filesystem>
 #include <fstream>
@@ -19,7 +19,8 @@ struct RunResult {
     std::vector<nlohmann::json> Events(const std::string& type) const {
         std::vector<nlohmann::json> out;
         for (const auto& e : trace) {
-            if (e.value("type", "") == type) out.push_back(e);
+            if (e.value("type", "") == type)
+                out.push_back(e);
         }
         return out;
     }
@@ -27,6 +28,7 @@ struct RunResult {
 
 using TempDir = test_support::TempFolder;
 
-RunResult RunVantle(const TempDir& dir, const std::string& script, const std::string& extraArgs = "");
+RunResult RunVantle(const TempDir& dir, const std::string& script,
+                    const std::string& extraArgs = "");
 
 }  // namespace scenario_test

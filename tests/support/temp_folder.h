@@ -13,7 +13,7 @@
 namespace test_support {
 
 class TempFolder {
-public:
+  public:
     TempFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "vantle-test-XXXXXX").string();
@@ -38,7 +38,7 @@ public:
         return file;
     }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

@@ -171,7 +171,8 @@ class ContentAssets final : public engine::AssetSource {
         if (auto it = loaded_.find(key); it != loaded_.end()) {
             return it->second;
         }
-        return engine::LoadReportingProblem(path, [&] { return Load(item->second); }, problem);
+        return engine::LoadReportingProblem(
+            path, [&] { return Load(item->second); }, problem);
     }
 
     // Loads an item as the game will; raises what the loader raises. Null when no loader takes

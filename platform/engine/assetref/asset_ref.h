@@ -18,7 +18,7 @@ template <class T>
 class AssetRef {
     static_assert(std::is_base_of_v<Asset, T>, "AssetRef<T> holds engine assets");
 
-public:
+  public:
     AssetRef() = default;
     AssetRef(std::shared_ptr<T> asset) : asset_(std::move(asset)) {}  // NOLINT: reads as a value
 
@@ -39,7 +39,7 @@ public:
         asset_ = std::dynamic_pointer_cast<T>(base);
     }
 
-private:
+  private:
     std::shared_ptr<T> asset_;
 };
 

@@ -2,12 +2,12 @@
 // A sound as a shared asset: the encoded bytes of a WAV or Ogg Vorbis file and its length. The
 // mixer backend decodes it on first play; headless runs only need the length.
 
-#include "engine/core/asset.h"
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+#include "engine/core/asset.h"
 
 namespace engine {
 

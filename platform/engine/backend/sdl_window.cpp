@@ -63,9 +63,9 @@ bool SdlWindow::PumpEvents(Engine& engine) {
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which != SDL_TOUCH_MOUSEID) {
-                    Input::QueueEvent({PointerEvent::Kind::Move,
-                                       toScreen(static_cast<float>(ev.motion.x),
-                                                static_cast<float>(ev.motion.y))});
+                    Input::QueueEvent(
+                        {PointerEvent::Kind::Move, toScreen(static_cast<float>(ev.motion.x),
+                                                            static_cast<float>(ev.motion.y))});
                 }
                 break;
             case SDL_FINGERDOWN:

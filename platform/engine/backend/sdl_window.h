@@ -12,7 +12,7 @@ namespace engine {
 class Engine;
 
 class SdlWindow {
-public:
+  public:
     // Opens a window of the given size in pixels; nullptr with a reason in `error` on failure.
     static std::unique_ptr<SdlWindow> Open(const std::string& title, int width, int height,
                                            std::string& error);
@@ -28,7 +28,7 @@ public:
     // closed the window.
     bool PumpEvents(Engine& engine);
 
-private:
+  private:
     explicit SdlWindow(SDL_Window* window) : window_(window) {}
     SDL_Window* window_ = nullptr;
 };

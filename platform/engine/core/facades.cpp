@@ -112,7 +112,9 @@ void Application::SetTargetFrameRate(int fps) {
 const std::string& Application::persistentDataPath() {
     return Env().persistentDataPath;
 }
-const std::string& Application::dataPath() { return Env().dataPath; }
+const std::string& Application::dataPath() {
+    return Env().dataPath;
+}
 const std::string& Application::streamingAssetsPath() {
     return Env().streamingAssetsPath;
 }

@@ -183,8 +183,7 @@ void DrawContext::DrawTextureQuad(const std::shared_ptr<Texture2D>& texture, con
     }
     // The source's top left lands on q[3], its top right on q[2], its bottom left on q[0].
     auto down = [h](Vec2 p) { return Vec2{p.x, h - p.y}; };
-    r->DrawImageQuad(texture, SourcePixels(src), down(q[3]), down(q[2]), down(q[0]),
-                     ToRgba8(tint));
+    r->DrawImageQuad(texture, SourcePixels(src), down(q[3]), down(q[2]), down(q[0]), ToRgba8(tint));
 }
 
 void DrawContext::DrawTextureQuadSdl(const std::shared_ptr<Texture2D>& image, const Rect& src,
@@ -374,7 +373,8 @@ void DrawContext::DrawText(Font* font, const std::string& text, const TextStyle&
                               : column == 1 ? TextWrapAlign::Center
                                             : TextWrapAlign::Right;
     int wrapWidth = style.wrap ? std::max(1, static_cast<int>(local.width * scaleX)) : 0;
-    std::shared_ptr<Texture2D> image = target_.TextFor(*font, pixelSize, text, wrapWidth, wrapAlign);
+    std::shared_ptr<Texture2D> image =
+        target_.TextFor(*font, pixelSize, text, wrapWidth, wrapAlign);
     if (image == nullptr) {
         return;
     }

@@ -4,8 +4,8 @@
 // the origin at the bottom left, like engine::Input; `worldToScreen()` maps world units through
 // the main camera. Valid only during the draw it was made for.
 
-#include "engine/core/math.h"
 #include "engine/core/affine2d.h"
+#include "engine/core/math.h"
 #include "engine/core/transform.h"
 #include "engine/render/render_target.h"
 #include "engine/render/texture.h"

@@ -2,13 +2,13 @@
 // A TrueType font as a shared asset. It keeps the font file's bytes (from a file or from memory,
 // as asset bundles hand them over) and opens one face per pixel size on demand.
 
-#include "engine/core/asset.h"
 #include <cstdint>
 #include <map>
 #include <memory>
 #include <span>
 #include <string>
 #include <vector>
+#include "engine/core/asset.h"
 
 struct _TTF_Font;
 

@@ -2,8 +2,8 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
-#include "engine/render/surface_pixel.h"
 #include "engine/render/font.h"
+#include "engine/render/surface_pixel.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

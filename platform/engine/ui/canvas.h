@@ -15,9 +15,9 @@
 // and order. Nested canvases are drawn as part of their root's tree; their own mode and sorting
 // fields are not used.
 
+#include "engine/core/affine2d.h"
 #include "engine/core/camera.h"
 #include "engine/core/component.h"
-#include "engine/core/affine2d.h"
 #include "engine/core/transform.h"
 #include "engine/render/drawable.h"
 

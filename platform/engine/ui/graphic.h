@@ -3,8 +3,8 @@
 // RectTransform rectangle; with raycastTarget on it receives pointer hits, whether or not it is
 // visible (a fully transparent image still catches presses).
 
-#include "engine/core/component.h"
 #include "engine/core/affine2d.h"
+#include "engine/core/component.h"
 #include "engine/core/transform.h"
 #include "engine/render/draw_context.h"
 
