@@ -5,10 +5,10 @@
 #include "ads_view/drawn_ad_presenter.h"
 #include "app/builtin_commands.h"
 #include "app/scenario_script.h"
+#include "content/platform_content.h"
 #include "engine/assets/scene_files.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/url_opener.h"
-#include "engine/content/engine_content.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/render/render_system.h"
@@ -76,7 +76,7 @@ std::string StreamingAssetsDir() {
 
 // The types content files may name, then every scene file of the app's data folder.
 void RegisterContent() {
-    engine::RegisterEngineContent();
+    engine::RegisterPlatformContent();
     GameFramework::RegisterFrameworkTypes();
     MyGame::RegisterServicesTypes();
     MyGame::RegisterGameTypes();

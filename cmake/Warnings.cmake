@@ -17,6 +17,7 @@ endif()
 function(vantle_library name)
     cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
     add_library(${name} STATIC ${ARG_SOURCES})
+    add_dependencies(${name} vantle_layer_check)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/platform ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC vantle_options ${ARG_DEPS})
 endfunction()
@@ -50,3 +51,21 @@ function(vantle_add_subfolders)
         endif()
     endforeach()
 endfunction()
+
+# The layer rule as a build step: every library of ours waits for the include check
+# (cmake/CheckLayers.cmake), so an include that points up a layer fails the build. It reruns when
+# a source of a layer changes; new files are picked up by the glob.
+file(GLOB_RECURSE VANTLE_LAYER_SOURCES CONFIGURE_DEPENDS
+    ${PROJECT_SOURCE_DIR}/platform/*.h ${PROJECT_SOURCE_DIR}/platform/*.cpp
+    ${PROJECT_SOURCE_DIR}/framework/*.h ${PROJECT_SOURCE_DIR}/framework/*.cpp
+    ${PROJECT_SOURCE_DIR}/services/*.h ${PROJECT_SOURCE_DIR}/services/*.cpp
+    ${PROJECT_SOURCE_DIR}/game/*.h ${PROJECT_SOURCE_DIR}/game/*.cpp
+    ${PROJECT_SOURCE_DIR}/screens/*.h ${PROJECT_SOURCE_DIR}/screens/*.cpp)
+add_custom_command(
+    OUTPUT ${PROJECT_BINARY_DIR}/layer_check.ok
+    COMMAND ${CMAKE_COMMAND} -DROOT=${PROJECT_SOURCE_DIR} -DSTAMP=${PROJECT_BINARY_DIR}/layer_check.ok
+            -P ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+    DEPENDS ${VANTLE_LAYER_SOURCES} ${PROJECT_SOURCE_DIR}/cmake/CheckLayers.cmake
+    COMMENT "Checking that includes point down the layers"
+    VERBATIM)
+add_custom_target(vantle_layer_check DEPENDS ${PROJECT_BINARY_DIR}/layer_check.ok)

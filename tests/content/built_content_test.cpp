@@ -1,9 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "content/platform_content.h"
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/scene_files.h"
-#include "engine/content/engine_content.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
@@ -27,7 +27,7 @@ using ::testing::ElementsAre;
 class BuiltContentTest : public ::testing::Test {
   protected:
     BuiltContentTest() : engine_(Environment()) {
-        engine::RegisterEngineContent();
+        engine::RegisterPlatformContent();
         GameFramework::RegisterFrameworkTypes();
         MyGame::RegisterServicesTypes();
         MyGame::RegisterGameTypes();
@@ -126,7 +126,7 @@ TEST(BuiltContentRuns, SoundSwitchesWrittenByOneRunAreReadByTheNext) {
         env.streamingAssetsPath = (build / "StreamingAssets").string();
         env.persistentDataPath = data.string();
         engine::Engine engine(env);
-        engine::RegisterEngineContent();
+        engine::RegisterPlatformContent();
         GameFramework::RegisterFrameworkTypes();
         MyGame::RegisterServicesTypes();
         MyGame::RegisterGameTypes();

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/engine_content.h"
+#include "content/platform_content.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
@@ -24,7 +24,7 @@ class ResourcesManagerTest : public ::testing::Test {
   protected:
     ResourcesManagerTest()
         : engine_(BuiltContent(std::string(VANTLE_BUILD_DIR) + "/StreamingAssets")) {
-        engine::RegisterEngineContent();
+        engine::RegisterPlatformContent();
         MyGame::RegisterGameTypes();
     }
     engine::Engine engine_;

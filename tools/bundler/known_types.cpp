@@ -1,6 +1,6 @@
 // The types content may name. Each engine module that declares components or data assets adds
 // its registration call here, so the bundler checks content against every real type.
-#include "engine/content/engine_content.h"
+#include "content/platform_content.h"
 #include "framework/framework_types.h"
 #include "game/game_types.h"
 #include "services/services_types.h"
@@ -9,7 +9,7 @@
 namespace vantle::bundler {
 
 void RegisterContentTypes() {
-    engine::RegisterEngineComponentTypes();
+    engine::RegisterPlatformComponentTypes();
     GameFramework::RegisterFrameworkTypes();
     MyGame::RegisterServicesTypes();
     MyGame::RegisterGameTypes();

@@ -20,7 +20,6 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "skeleton/skeleton_animation.h"
 
 #include <nlohmann/json.hpp>
 
@@ -105,7 +104,6 @@ void RegisterEngineComponentTypes() {
         ComponentRegistry::EnsureRegistered<BoxCollider2D>();
         ComponentRegistry::EnsureRegistered<CircleCollider2D>();
         ComponentRegistry::EnsureRegistered<PolygonCollider2D>();
-        ComponentRegistry::EnsureRegistered<skeleton::SkeletonAnimation>();
         return true;
     }();
     (void)done;
