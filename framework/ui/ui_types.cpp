@@ -4,10 +4,12 @@
 #include "framework/ui/breathe.h"
 #include "framework/ui/button_click_anim.h"
 #include "framework/ui/light_rotation.h"
+#include "framework/ui/paged_grid.h"
 #include "framework/ui/popup.h"
 #include "framework/ui/ui_button.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_plain_screen.h"
+#include "framework/ui/ui_renderer_sorting.h"
 
 namespace GameFramework {
 
@@ -19,6 +21,8 @@ void RegisterUITypes() {
     engine::ComponentRegistry::EnsureRegistered<ButtonClickAnim>();
     engine::ComponentRegistry::EnsureRegistered<Breathe>();
     engine::ComponentRegistry::EnsureRegistered<LightRotation>();
+    engine::ComponentRegistry::EnsureRegistered<PagedGrid>();
+    engine::ComponentRegistry::EnsureRegistered<UIRendererSorting>();
 }
 
 }  // namespace GameFramework
