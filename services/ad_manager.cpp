@@ -14,13 +14,8 @@ void ADManager::OnCreate() {
     }
     m_Provider = std::make_unique<MediationAdProvider>();
     m_Provider->Init();
-    // The static list outlives this component; the handle makes a late announcement harmless.
-    engine::Ref<ADManager> self(this);
-    IAdProvider::OnAdsInitialized.Add([self] {
-        if (ADManager* live = self.Get()) {
-            live->HandleAdsInitialized();
-        }
-    });
+    // The static list outlives this component: owned, so a late announcement is never delivered.
+    IAdProvider::OnAdsInitialized.Add(*this, [this] { HandleAdsInitialized(); });
 }
 
 void ADManager::OnEnable() {

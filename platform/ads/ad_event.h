@@ -1,23 +1,26 @@
 #pragma once
-// A list of callbacks the SDK raises on the main thread. A callback that throws is logged and the
-// others still run; callbacks may subscribe or unsubscribe others while the event is raised (the
-// change counts from the next raise).
+// A list of callbacks the SDK raises on the main thread: the engine's owner-aware signal. A
+// callback that throws is logged and the others still run; callbacks may subscribe or unsubscribe
+// others while the event is raised (the change counts from the next raise), and one removed
+// during a raise is not called later in it. A callback tied to an owner object is never called
+// once the owner is destroyed, even if it never unsubscribed.
 
 #include "engine/core/log.h"
+#include "engine/core/signal.h"
 
 #include <fmt/format.h>
 
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
-#include <vector>
 
 namespace ads {
 
 class AdSdk;
 
-using SubscriptionId = int;
+using SubscriptionId = engine::Signal<>::Id;
 
 template <class... Args>
 class AdEvent {
@@ -26,23 +29,19 @@ class AdEvent {
 
     explicit AdEvent(std::string name) : name_(std::move(name)) {}
 
-    SubscriptionId Subscribe(Handler handler) {
-        SubscriptionId id = nextId_++;
-        handlers_.emplace_back(id, std::move(handler));
-        return id;
+    SubscriptionId Subscribe(Handler handler) { return handlers_.Add(std::move(handler)); }
+    SubscriptionId Subscribe(const engine::Object& owner, Handler handler) {
+        return handlers_.Add(owner, std::move(handler));
     }
-    void Unsubscribe(SubscriptionId id) {
-        std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
-    }
-    std::size_t subscriberCount() const { return handlers_.size(); }
+    void Unsubscribe(SubscriptionId id) { handlers_.Remove(id); }
+    std::size_t subscriberCount() const { return handlers_.Count(); }
     const std::string& name() const { return name_; }
 
   private:
     friend class AdSdk;
 
-    void Raise(const Args&... args) const {
-        auto handlers = handlers_;
-        for (auto& [id, handler] : handlers) {
+    void Raise(const Args&... args) {
+        handlers_.InvokeEach([&](const Handler& handler) {
             try {
                 handler(args...);
             } catch (const std::exception& error) {
@@ -51,12 +50,11 @@ class AdEvent {
             } catch (...) {
                 engine::Log::Error(fmt::format("ads: a handler of '{}' threw", name_));
             }
-        }
+        });
     }
 
     std::string name_;
-    std::vector<std::pair<SubscriptionId, Handler>> handlers_;
-    SubscriptionId nextId_ = 1;
+    engine::Signal<const Args&...> handlers_;
 };
 
 }  // namespace ads

@@ -1,5 +1,7 @@
 #include "ad_test_support.h"
 
+#include "engine/core/engine.h"
+#include "engine/core/game_object.h"
 #include "engine/core/scenario.h"
 
 #include <gmock/gmock.h>
@@ -365,16 +367,22 @@ TEST_F(AdSdkTest, NewPresenterTakesOverWhatIsOnScreen) {
                 ElementsAre("show_banner:" + kBannerUnit, "show_panel:rewarded:" + kRewardedUnit));
 }
 
-TEST_F(AdSdkTest, ThrowingHandlerIsLoggedAndTheOthersStillRun) {
+TEST_F(AdSdkTest, ThrowingHandlerIsLoggedAndTheOthersStillRunButNoDestroyedOwnersOnes) {
     StartSdk();
     int laterHandler = 0;
-    sdk().interstitialEvents.loaded.Subscribe(
-        [](const std::string&, const AdInfo&) { throw std::runtime_error("boom"); });
-    sdk().interstitialEvents.loaded.Subscribe(
-        [&](const std::string&, const AdInfo&) { ++laterHandler; });
+    int ownedHandler = 0;
+    auto& loaded = sdk().interstitialEvents.loaded;
+    loaded.Subscribe([](const std::string&, const AdInfo&) { throw std::runtime_error("boom"); });
+    loaded.Subscribe([&](const std::string&, const AdInfo&) { ++laterHandler; });
+    engine::GameObject& owner = engine::GameObject::Create("Listener");
+    loaded.Subscribe(owner, [&](const std::string&, const AdInfo&) { ++ownedHandler; });
+    engine::Destroy(owner);
+    engine().Frame(kFrame);
+    EXPECT_EQ(loaded.subscriberCount(), 2u);
     logEvents.clear();
     LoadInterstitial();
     EXPECT_EQ(laterHandler, 1);
+    EXPECT_EQ(ownedHandler, 0) << "the owner is gone though it never unsubscribed";
     ASSERT_FALSE(logEvents.empty());
     EXPECT_NE(logEvents.back()["message"].get<std::string>().find("boom"), std::string::npos);
 }

@@ -42,6 +42,14 @@ TEST_F(AdManagerTest, StartsTheSdkAndShowsTheBannerOnlyAfterItIsInitialised) {
     EXPECT_TRUE(Ad("app_open", "load").empty()) << "no app-open ad is ever requested";
 }
 
+TEST_F(AdManagerTest, AFacadeGoneBeforeTheAnnouncementLeavesNothingInTheProgramWideList) {
+    engine::Destroy(ADManager::Instance().gameObject());
+    engine().Frame(kFrame);
+    EXPECT_EQ(GameFramework::IAdProvider::OnAdsInitialized.Count(), 0u);
+    GameFramework::IAdProvider::OnAdsInitialized.Invoke();
+    EXPECT_TRUE(Ad("banner", "banner_create").empty());
+}
+
 TEST_F(AdManagerTest, TheSdkKeyReachesNoTraceOrLog) {
     StartAndLoad();
     const std::string key = AppConfig().sdkKey;

@@ -11,6 +11,8 @@
 
 #include "engine/core/object.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -57,7 +59,24 @@ class Signal {
         }
     }
 
+    // The number of callbacks that would be called now.
+    std::size_t Count() const {
+        std::size_t live = 0;
+        for (const auto& entry : entries_) {
+            if (entry->Live()) {
+                ++live;
+            }
+        }
+        return live;
+    }
+
     void Invoke(Args... args) {
+        InvokeEach([&](const Callback& callback) { callback(args...); });
+    }
+    // Invoke for a raiser that makes each call itself, `call(callback)`, for example to guard
+    // every callback so that one that throws does not stop the others. Same rules as Invoke.
+    template <class Call>
+    void InvokeEach(Call&& call) {
         ++raising_;
         struct Guard {
             Signal* self;
@@ -72,7 +91,7 @@ class Signal {
         for (std::size_t i = 0; i < count; ++i) {
             std::shared_ptr<Entry> entry = entries_[i];  // survives removal during the call
             if (entry->Live()) {
-                entry->callback(args...);
+                call(entry->callback);
             }
         }
     }
@@ -88,6 +107,13 @@ class Signal {
     };
 
     Id Insert(ObjectId owner, bool owned, Callback callback) {
+        // Lists that live for the whole program (static events) may be rarely raised; dropping
+        // the dead whenever the list has doubled keeps them from growing with every owner that
+        // came and went, at a cost that stays linear.
+        if (raising_ == 0 && entries_.size() >= compactAt_) {
+            Compact();
+            compactAt_ = std::max<std::size_t>(8, entries_.size() * 2);
+        }
         auto entry = std::make_shared<Entry>();
         entry->id = nextId_++;
         entry->owner = owner;
@@ -103,6 +129,7 @@ class Signal {
     std::vector<std::shared_ptr<Entry>> entries_;
     Id nextId_ = 1;
     int raising_ = 0;
+    std::size_t compactAt_ = 8;
 };
 
 }  // namespace engine

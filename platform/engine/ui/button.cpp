@@ -6,38 +6,11 @@
 
 namespace engine {
 
-ClickEvent::ListenerId ClickEvent::AddListener(std::function<void()> listener) {
-    listeners_.push_back({nextId_, ObjectId{}, std::move(listener)});
-    return nextId_++;
-}
-
-ClickEvent::ListenerId ClickEvent::AddListener(const Object& owner,
-                                               std::function<void()> listener) {
-    listeners_.push_back({nextId_, owner.id(), std::move(listener)});
-    return nextId_++;
-}
-
-void ClickEvent::RemoveListener(ListenerId id) {
-    std::erase_if(listeners_, [id](const Listener& l) { return l.id == id; });
-}
-
-void ClickEvent::RemoveAllListeners() {
-    listeners_.clear();
-}
-
 void ClickEvent::Invoke(const Component& source) {
-    std::erase_if(listeners_, [](const Listener& l) {
-        return !l.owner.IsNone() && Object::Find(l.owner) == nullptr;
-    });
-    // A listener may add or remove listeners; this click goes to the ones present now.
-    std::vector<Listener> now = listeners_;
     Engine& engine = Engine::Current();
-    for (const Listener& l : now) {
-        if (!l.owner.IsNone() && Object::Find(l.owner) == nullptr) {
-            continue;
-        }
-        engine.SafeCall(source, "onClick", [&] { l.fn(); });
-    }
+    listeners_.InvokeEach([&](const std::function<void()>& listener) {
+        engine.SafeCall(source, "onClick", [&] { listener(); });
+    });
 }
 
 Button::Button() {

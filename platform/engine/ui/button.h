@@ -5,34 +5,35 @@
 // tinted with pressedColor.
 
 #include "engine/core/component.h"
+#include "engine/core/signal.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 
+#include <cstddef>
 #include <functional>
-#include <vector>
+#include <utility>
 
 namespace engine {
 
+// The button's click list: the engine's owner-aware signal, each listener guarded.
 class ClickEvent {
   public:
-    using ListenerId = int;
-    ListenerId AddListener(std::function<void()> listener);
+    using ListenerId = Signal<>::Id;
+    ListenerId AddListener(std::function<void()> listener) {
+        return listeners_.Add(std::move(listener));
+    }
     // Runs only while `owner` is alive; dropped once it is destroyed.
-    ListenerId AddListener(const Object& owner, std::function<void()> listener);
-    void RemoveListener(ListenerId id);  // unknown ids are ignored
-    void RemoveAllListeners();
-    std::size_t listenerCount() const { return listeners_.size(); }
+    ListenerId AddListener(const Object& owner, std::function<void()> listener) {
+        return listeners_.Add(owner, std::move(listener));
+    }
+    void RemoveListener(ListenerId id) { listeners_.Remove(id); }  // unknown ids are ignored
+    void RemoveAllListeners() { listeners_.Clear(); }
+    std::size_t listenerCount() const { return listeners_.Count(); }
     // Calls every listener; errors are reported against `source`.
     void Invoke(const Component& source);
 
   private:
-    struct Listener {
-        ListenerId id;
-        ObjectId owner;  // none: no owner
-        std::function<void()> fn;
-    };
-    std::vector<Listener> listeners_;
-    ListenerId nextId_ = 1;
+    Signal<> listeners_;
 };
 
 class Button : public Behaviour,
