@@ -178,5 +178,78 @@ TEST_F(BundlerTest, EveryContentProblemFailsTheRunNamingTheFileAndLeavesNoBundle
     }
 }
 
+constexpr const char* kNest = R"({"name": "Nest", "components": [{"type": "Probe", "fields": {
+    "count": 1, "speed": 2, "target": {"ref": "Mouth"}}}], "children": [{"name": "Mouth"}]})";
+
+TEST_F(BundlerTest, PrefabInstancesShipAsCopiesWithTheirOverridesAndOwnReferences) {
+    Put("Assets/GameMain/UI/Nest.prefab", kNest);
+    Put("Assets/GameMain/UI/Level.prefab", R"({"name": "Level", "children": [
+        {"name": "Group", "children": [
+          {"prefab": "Assets/GameMain/UI/Nest.prefab", "name": "Left",
+           "transform": {"fields": {"localPosition": [1, 2, 0]}},
+           "components": [{"type": "Probe", "fields": {"count": 5}}],
+           "children": [{"name": "Extra"}]}]},
+        {"prefab": "Assets/GameMain/UI/Nest.prefab"}]})");
+    auto report = Run();
+    ASSERT_TRUE(report.ok()) << ::testing::PrintToString(report.errors);
+    auto ui = engine::AssetBundle::LoadFromFile((bundles() / "ui").string());
+    ASSERT_TRUE(ui);
+    engine::GameObject* level =
+        ui->LoadAsset<engine::GameObject>("Assets/GameMain/UI/Level.prefab");
+    ASSERT_NE(level, nullptr);
+
+    engine::Transform* left = level->transform().Find("Group/Left");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->localPosition(), engine::Vec3(1, 2, 0));
+    auto* probe = left->gameObject().GetComponent<Probe>();
+    ASSERT_NE(probe, nullptr);
+    EXPECT_EQ(probe->count, 5) << "the instance's field";
+    EXPECT_EQ(probe->speed, 2) << "the prefab's field, kept";
+    EXPECT_EQ(probe->target.Get(), &left->Find("Mouth")->gameObject())
+        << "the reference names the copy's own child";
+    ASSERT_EQ(left->childCount(), 2);
+    EXPECT_EQ(left->GetChild(1).gameObject().name(), "Extra");
+
+    engine::Transform* plain = level->transform().Find("Nest");
+    ASSERT_NE(plain, nullptr) << "an instance without a name takes the prefab's";
+    EXPECT_EQ(plain->gameObject().GetComponent<Probe>()->target.Get(),
+              &plain->Find("Mouth")->gameObject());
+}
+
+TEST_F(BundlerTest, ABrokenPrefabInstanceFailsTheRunNamingTheInstance) {
+    struct Case {
+        const char* what;
+        std::string level;
+        std::string message;
+    };
+    const std::string at =
+        "prefab '" + (content() / "Assets/GameMain/UI/Level.prefab").string() + "', object 'Here'";
+    const std::vector<Case> cases = {
+        {"no such prefab",
+         R"({"name": "L", "children": [{"name": "Here", "prefab": "Assets/GameMain/UI/No.prefab"}]})",
+         at + ": no prefab 'Assets/GameMain/UI/No.prefab' in the content"},
+        {"holds itself",
+         R"({"name": "L", "children": [{"name": "Here", "prefab": "Assets/GameMain/UI/Level.prefab"}]})",
+         at + ": prefab 'Assets/GameMain/UI/Level.prefab' holds an instance of itself"},
+        {"overrides a component the prefab lacks",
+         R"({"name": "L", "children": [{"name": "Here", "prefab": "Assets/GameMain/UI/Nest.prefab",
+             "components": [{"type": "Marker", "fields": {}}]}]})",
+         at + ", component 'Marker': the prefab has no component of this type to override"},
+        {"misspelt member",
+         R"({"name": "L", "children": [{"name": "Here", "prefab": "Assets/GameMain/UI/Nest.prefab",
+             "transfrom": {}}]})",
+         at + ": unknown member 'transfrom' of a prefab instance"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteContent();
+        Put("Assets/GameMain/UI/Nest.prefab", kNest);
+        Put("Assets/GameMain/UI/Level.prefab", c.level);
+        auto report = Run();
+        EXPECT_THAT(report.errors, Contains(c.message));
+        EXPECT_FALSE(fs::exists(bundles() / "ui"));
+    }
+}
+
 }  // namespace
 }  // namespace assets_test

@@ -7,6 +7,7 @@
 #include "engine/assets/file_read.h"
 #include "engine/assets/object_tree.h"
 #include "engine/core/engine.h"
+#include "tools/bundler/prefab_instances.h"
 #include "tools/bundler/sound_recipe.h"
 #include "tools/bundler/svg_art.h"
 #include "tools/bundler/zip_writer.h"
@@ -223,6 +224,9 @@ class Run {
         }
         Collect();
         if (report_.ok()) {
+            ExpandInstances();
+        }
+        if (report_.ok()) {
             Check();
         }
         if (report_.ok()) {
@@ -299,6 +303,51 @@ class Run {
         }
         item.bundle = *bundle;
         Add(std::move(item));
+    }
+
+    // Replaces every prefab instance in prefabs and scenes by the tree it stands for, so what is
+    // checked and shipped is plain object trees.
+    void ExpandInstances() {
+        std::map<std::string, json> sources;
+        for (const auto& [entry, item] : items_) {
+            if (engine::IsPrefabPath(entry)) {
+                std::string source = "prefab " + Describe(item.from);
+                try {
+                    sources.emplace(entry,
+                                    engine::ParseContentJson(item.bytes, {source, {}, {}, {}}));
+                } catch (const std::exception& e) {
+                    report_.errors.push_back(e.what());
+                }
+            }
+        }
+        PrefabSource lookup = [&](const std::string& path) -> const json* {
+            auto it = sources.find(path);
+            return it == sources.end() ? nullptr : &it->second;
+        };
+        auto expand = [&](std::vector<std::byte>& bytes, const std::string& assetPath,
+                          const std::string& source) {
+            try {
+                json doc = engine::ParseContentJson(bytes, {source, {}, {}, {}});
+                const json before = doc;
+                ExpandPrefabInstances(doc, assetPath, source, lookup);
+                if (doc == before) {
+                    return;  // no instance: the file ships byte for byte
+                }
+                std::string text = doc.dump(1);
+                auto view = std::as_bytes(std::span(text.data(), text.size()));
+                bytes.assign(view.begin(), view.end());
+            } catch (const std::exception& e) {
+                report_.errors.push_back(e.what());
+            }
+        };
+        for (auto& [entry, item] : items_) {
+            if (engine::IsPrefabPath(entry) && sources.contains(entry)) {
+                expand(item.bytes, entry, "prefab " + Describe(item.from));
+            }
+        }
+        for (Scene& scene : scenes_) {
+            expand(scene.bytes, {}, "scene file " + Describe(scene.file));
+        }
     }
 
     void Check() {
