@@ -3,9 +3,9 @@
 
 namespace engine {
 
-// The engine's component types and the skeleton runtime's, by name.
+// The engine's component types and the skeleton runtime's (animation, renderer), by name.
 void RegisterPlatformComponentTypes();
-// The above and the engine's asset loaders.
+// The above, the engine's asset loaders and the skeleton loader (".skel.json").
 void RegisterPlatformContent();
 
 }  // namespace engine

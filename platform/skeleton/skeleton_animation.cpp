@@ -12,8 +12,29 @@ namespace skeleton {
 
 void SkeletonAnimation::VisitFields(engine::FieldVisitor& visitor) {
     MonoBehaviour::VisitFields(visitor);
+    engine::Field(visitor, "skeleton", asset_);
     engine::Field(visitor, "animationName", animationName_);
     engine::Field(visitor, "loop", loop_);
+}
+
+void SkeletonAnimation::Awake() { TakeUpAsset(); }
+
+void SkeletonAnimation::TakeUpAsset() {
+    if (assetTaken_ || !asset_) {
+        return;
+    }
+    assetTaken_ = true;
+    SetSkeleton(asset_->data());
+}
+
+void SkeletonAnimation::SetSkeletonAsset(std::shared_ptr<SkeletonAsset> asset) {
+    asset_ = std::move(asset);
+    assetTaken_ = true;
+    SetSkeleton(asset_ ? asset_->data() : nullptr);
+}
+
+const SkeletonAsset* SkeletonAnimation::skeletonAsset() const {
+    return asset_ && data_ != nullptr && asset_->data() == data_ ? asset_.get() : nullptr;
 }
 
 void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
@@ -33,6 +54,7 @@ void SkeletonAnimation::SetSkeleton(std::shared_ptr<const SkeletonData> data) {
 }
 
 bool SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
+    TakeUpAsset();
     const AnimationData* next = data_ != nullptr ? data_->FindAnimation(name) : nullptr;
     if (next == nullptr) {
         engine::Log::Warning(fmt::format(
@@ -54,6 +76,7 @@ bool SkeletonAnimation::SetAnimation(std::string_view name, bool loop) {
 }
 
 void SkeletonAnimation::Update() {
+    TakeUpAsset();
     if (current_ == nullptr) {
         return;
     }

@@ -9,9 +9,15 @@
 //
 // The animation advances by the scaled frame time in Update. Asking for an animation the
 // skeleton lacks keeps the current one and logs a warning.
+//
+// In content the skeleton comes from a ".skel.json" asset (field "skeleton"); it is taken up at
+// the first use, so another component's creation step may already set an animation.
 
 #include "skeleton/affine.h"
+#include "skeleton/skeleton_asset.h"
 #include "skeleton/skeleton_data.h"
+
+#include "engine/assetref/asset_ref.h"
 
 #include "engine/core/component.h"
 
@@ -37,6 +43,10 @@ class SkeletonAnimation : public engine::MonoBehaviour {
     // Shows `data` in its rest pose, then plays the current animation name if it has one.
     void SetSkeleton(std::shared_ptr<const SkeletonData> data);
     const std::shared_ptr<const SkeletonData>& skeleton() const { return data_; }
+    // Shows the asset's skeleton (SetSkeleton) and keeps the asset for its sprites.
+    void SetSkeletonAsset(std::shared_ptr<SkeletonAsset> asset);
+    // The asset whose skeleton is shown, or null when the skeleton was set without one.
+    const SkeletonAsset* skeletonAsset() const;
 
     // Plays `name` from its start. Asking for the animation already playing only changes the
     // loop flag. False (with a warning) when the skeleton has no such animation.
@@ -52,16 +62,20 @@ class SkeletonAnimation : public engine::MonoBehaviour {
     // Every attachment with its world pose, in draw order.
     void ForEachAttachment(const std::function<void(const AttachmentPose&)>& visit) const;
 
-    // "animationName" and "loop", as set in a prefab.
+    // "skeleton", "animationName" and "loop", as set in a prefab.
     void VisitFields(engine::FieldVisitor& visitor) override;
 
   protected:
+    void Awake() override;
     void Update() override;
 
   private:
+    void TakeUpAsset();
     void Evaluate();
     Affine2D ObjectToWorld() const;
 
+    engine::AssetRef<SkeletonAsset> asset_;
+    bool assetTaken_ = false;  // the asset's skeleton has been shown (not a field)
     std::shared_ptr<const SkeletonData> data_;
     std::string animationName_;
     bool loop_ = true;

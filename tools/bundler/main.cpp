@@ -1,5 +1,5 @@
 // vantle_bundler: packs content/ into the asset bundles and the app's data folder (bundler.h).
-#include "engine/content/engine_content.h"
+#include "content/platform_content.h"
 #include "engine/core/log.h"
 #include "tools/bundler/bundler.h"
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
 
     engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     // The real loaders, so that every asset field is checked against the class it will hold.
-    engine::RegisterEngineAssetLoaders();
+    engine::RegisterPlatformContent();
     auto report = vantle::bundler::RunBundler(options);
     for (const auto& error : report.errors) {
         fmt::print(stderr, "error: {}\n", error);

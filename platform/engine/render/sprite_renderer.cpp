@@ -13,9 +13,9 @@ Rect SpriteRenderer::localBounds() const {
     if (!sprite) {
         return {};
     }
-    Vec2 size = sprite->worldSize();
+    Vec2 extent = drawMode == SpriteDrawMode::Sliced ? size : sprite->worldSize();
     Vec2 pivot = sprite->pivot();
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    return {-pivot.x * extent.x, -pivot.y * extent.y, extent.x, extent.y};
 }
 
 bool SpriteRenderer::GetDrawKey(DrawKey& key) const {
@@ -24,6 +24,11 @@ bool SpriteRenderer::GetDrawKey(DrawKey& key) const {
 
 void SpriteRenderer::Draw(DrawContext& context) {
     Affine2D toScreen = Affine2D::World(transform()).Then(context.worldToScreen());
+    if (drawMode == SpriteDrawMode::Sliced) {
+        context.DrawSlicedSprite(*sprite, toScreen, localBounds(), 1.0f / sprite->pixelsPerUnit(),
+                                 color);
+        return;
+    }
     context.DrawSprite(*sprite, toScreen, localBounds(), color, flipX, flipY);
 }
 
@@ -33,6 +38,8 @@ void SpriteRenderer::VisitFields(FieldVisitor& visitor) {
     Field(visitor, "color", color);
     Field(visitor, "flipX", flipX);
     Field(visitor, "flipY", flipY);
+    Field(visitor, "drawMode", drawMode);
+    Field(visitor, "size", size);
 }
 
 }  // namespace engine
