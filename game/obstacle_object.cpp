@@ -7,7 +7,9 @@
 
 namespace MyGame {
 
-void ObstacleObject::Awake() { gameObject().SetTag("Obstacle"); }
+void ObstacleObject::Awake() {
+    gameObject().SetTag("Obstacle");
+}
 
 void ObstacleObject::OnCollisionEnter2D(engine::Collision2D& collision) {
     engine::GameObject* other = collision.gameObject();
@@ -18,8 +20,8 @@ void ObstacleObject::OnCollisionEnter2D(engine::Collision2D& collision) {
     if (damageable == nullptr) {
         return;  // the line, a wall, another obstacle
     }
-    engine::Trace::Emit("contact",
-                        {{"what", "damage"}, {"by", gameObject().name()}, {"target", other->name()}});
+    engine::Trace::Emit(
+        "contact", {{"what", "damage"}, {"by", gameObject().name()}, {"target", other->name()}});
     damageable->OnDamage();
 }
 

@@ -1,8 +1,8 @@
 #include "content/platform_content.h"
 
+#include "engine/assets/asset_loaders.h"
 #include "engine/content/engine_content.h"
 #include "engine/core/component_registry.h"
-#include "engine/assets/asset_loaders.h"
 #include "skeleton/skeleton_animation.h"
 #include "skeleton/skeleton_asset.h"
 #include "skeleton/skeleton_renderer.h"

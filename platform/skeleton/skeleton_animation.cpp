@@ -17,7 +17,9 @@ void SkeletonAnimation::VisitFields(engine::FieldVisitor& visitor) {
     engine::Field(visitor, "loop", loop_);
 }
 
-void SkeletonAnimation::Awake() { TakeUpAsset(); }
+void SkeletonAnimation::Awake() {
+    TakeUpAsset();
+}
 
 void SkeletonAnimation::TakeUpAsset() {
     if (assetTaken_ || !asset_) {
