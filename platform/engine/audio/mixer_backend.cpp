@@ -1,9 +1,9 @@
 #include "engine/audio/mixer_backend.h"
 
+#include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 
@@ -16,25 +16,29 @@ int MixVolume(float v) {
 }  // namespace
 
 std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
+    const MixerLibrary* mix = MixerLibrary::Get(error);
+    if (mix == nullptr) {
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
     }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        error = Mix_GetError();
+    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return nullptr;
     }
-    Mix_AllocateChannels(kChannels);
-    return std::unique_ptr<MixerBackend>(new MixerBackend());
+    mix->AllocateChannels(kChannels);
+    return std::unique_ptr<MixerBackend>(new MixerBackend(*mix));
 }
 
 MixerBackend::~MixerBackend() {
-    Mix_HaltChannel(-1);
+    mix_.HaltChannel(-1);
     for (auto& [uid, cached] : chunks_) {
-        Mix_FreeChunk(cached.chunk);
+        mix_.FreeChunk(cached.chunk);
     }
-    Mix_CloseAudio();
+    mix_.CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
@@ -45,11 +49,11 @@ Mix_Chunk* MixerBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
         }
         for (auto& [id, voice] : voices_) {
             if (voice.chunk == item.second.chunk) {
-                Mix_HaltChannel(voice.channel);
+                mix_.HaltChannel(voice.channel);
             }
         }
         std::erase_if(voices_, [&](auto& v) { return v.second.chunk == item.second.chunk; });
-        Mix_FreeChunk(item.second.chunk);
+        mix_.FreeChunk(item.second.chunk);
         return true;
     });
     if (auto it = chunks_.find(clip->uid()); it != chunks_.end()) {
@@ -57,9 +61,9 @@ Mix_Chunk* MixerBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
     }
     const auto& bytes = clip->bytes();
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Mix_Chunk* chunk = rw != nullptr ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    Mix_Chunk* chunk = rw != nullptr ? mix_.LoadWAV_RW(rw, 1) : nullptr;
     if (chunk == nullptr) {
-        Log::Warning("Could not decode the sound '" + clip->name() + "': " + Mix_GetError());
+        Log::Warning("Could not decode the sound '" + clip->name() + "': " + SDL_GetError());
         return nullptr;
     }
     chunks_.emplace(clip->uid(), CachedChunk{clip, chunk});
@@ -68,7 +72,7 @@ Mix_Chunk* MixerBackend::ChunkFor(const std::shared_ptr<AudioClip>& clip) {
 
 int MixerBackend::FreeChannelFor(int priority) {
     for (int c = 0; c < kChannels; ++c) {
-        if (Mix_Playing(c) == 0) {
+        if (mix_.Playing(c) == 0) {
             return c;
         }
     }
@@ -76,7 +80,7 @@ int MixerBackend::FreeChannelFor(int priority) {
     int victimVoice = 0;
     int victimPriority = priority;
     for (auto& [id, voice] : voices_) {
-        if (voice.priority > victimPriority && Mix_Playing(voice.channel) != 0) {
+        if (voice.priority > victimPriority && mix_.Playing(voice.channel) != 0) {
             victimVoice = id;
             victimPriority = voice.priority;
         }
@@ -85,7 +89,7 @@ int MixerBackend::FreeChannelFor(int priority) {
         return -1;
     }
     int channel = voices_[victimVoice].channel;
-    Mix_HaltChannel(channel);
+    mix_.HaltChannel(channel);
     voices_.erase(victimVoice);
     return channel;
 }
@@ -100,9 +104,9 @@ int MixerBackend::Play(const AudioVoiceRequest& r) {
         return 0;
     }
     std::erase_if(voices_, [channel](auto& v) { return v.second.channel == channel; });
-    Mix_Volume(channel, MixVolume(r.volume));
-    if (Mix_PlayChannel(channel, chunk, r.loop ? -1 : 0) < 0) {
-        Log::Warning("Could not play the sound '" + r.clip->name() + "': " + Mix_GetError());
+    mix_.Volume(channel, MixVolume(r.volume));
+    if (mix_.PlayChannel(channel, chunk, r.loop ? -1 : 0) < 0) {
+        Log::Warning("Could not play the sound '" + r.clip->name() + "': " + SDL_GetError());
         return 0;
     }
     int id = nextVoice_++;
@@ -112,7 +116,7 @@ int MixerBackend::Play(const AudioVoiceRequest& r) {
 
 void MixerBackend::Stop(int voice) {
     if (auto it = voices_.find(voice); it != voices_.end()) {
-        Mix_HaltChannel(it->second.channel);
+        mix_.HaltChannel(it->second.channel);
         voices_.erase(it);
     }
 }
@@ -122,8 +126,8 @@ bool MixerBackend::IsPlaying(int voice) {
     if (it == voices_.end()) {
         return false;
     }
-    if (Mix_Playing(it->second.channel) != 0 &&
-        Mix_GetChunk(it->second.channel) == it->second.chunk) {
+    if (mix_.Playing(it->second.channel) != 0 &&
+        mix_.GetChunk(it->second.channel) == it->second.chunk) {
         return true;
     }
     voices_.erase(it);
@@ -132,7 +136,7 @@ bool MixerBackend::IsPlaying(int voice) {
 
 void MixerBackend::SetVolume(int voice, float volume) {
     if (auto it = voices_.find(voice); it != voices_.end()) {
-        Mix_Volume(it->second.channel, MixVolume(volume));
+        mix_.Volume(it->second.channel, MixVolume(volume));
     }
 }
 

@@ -11,6 +11,8 @@ struct Mix_Chunk;
 
 namespace engine {
 
+struct MixerLibrary;
+
 class MixerBackend final : public AudioBackend {
   public:
     // Returns nullptr (with the reason in `error`) when the audio device cannot open.
@@ -24,7 +26,7 @@ class MixerBackend final : public AudioBackend {
     void SetVolume(int voice, float volume) override;
 
   private:
-    MixerBackend() = default;
+    explicit MixerBackend(const MixerLibrary& mix) : mix_(mix) {}
     Mix_Chunk* ChunkFor(const std::shared_ptr<AudioClip>& clip);
     int FreeChannelFor(int priority);
 
@@ -40,6 +42,7 @@ class MixerBackend final : public AudioBackend {
     std::unordered_map<int, Voice> voices_;
     std::unordered_map<std::uint64_t, CachedChunk> chunks_;
     int nextVoice_ = 1;
+    const MixerLibrary& mix_;
 };
 
 }  // namespace engine
