@@ -18,11 +18,18 @@ using engine::ScenarioError;
 using engine::StepResult;
 using Args = std::vector<std::string>;
 
-double Number(const std::string& text, const char* what) {
+// The ranges of the numeric arguments. A wait of an hour of game time, a million frames, or a
+// point a thousand units from the centre (the view is 10 units high) is far beyond any test.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr double kMaxFrames = 1'000'000;
+constexpr double kMaxWorldCoordinate = 1000;
+
+double Number(const std::string& text, const char* what, double low, double high) {
     double value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        throw ScenarioError(fmt::format("{} must be a number, got '{}'", what, text));
+    if (ec != std::errc() || end != text.data() + text.size() || !(value >= low && value <= high)) {
+        throw ScenarioError(fmt::format("{} must be a number from {} to {}, got {}", what, low,
+                                        high, engine::ShortExcerpt(text)));
     }
     return value;
 }
@@ -34,7 +41,8 @@ void ExpectArgs(const Args& args, std::size_t count, const char* usage) {
 }
 
 engine::Vec2 WorldPoint(const std::string& x, const std::string& y) {
-    return {static_cast<float>(Number(x, "X")), static_cast<float>(Number(y, "Y"))};
+    return {static_cast<float>(Number(x, "X", -kMaxWorldCoordinate, kMaxWorldCoordinate)),
+            static_cast<float>(Number(y, "Y", -kMaxWorldCoordinate, kMaxWorldCoordinate))};
 }
 
 // World units to screen pixels through the main camera (or the default view when there is none).
@@ -58,9 +66,7 @@ void SendPointer(engine::PointerEvent::Kind kind, engine::Vec2 world) {
 
 engine::ScenarioCommands::Step Wait(const Args& args) {
     ExpectArgs(args, 1, "wait SECONDS");
-    double seconds = Number(args[0], "SECONDS");
-    if (seconds < 0)
-        throw ScenarioError("SECONDS must not be negative");
+    double seconds = Number(args[0], "SECONDS", 0, kMaxWaitSeconds);
     auto elapsed = std::make_shared<double>(-1.0);
     return [seconds, elapsed]() {
         if (*elapsed < 0) {
@@ -78,9 +84,10 @@ engine::ScenarioCommands::Step Wait(const Args& args) {
 
 engine::ScenarioCommands::Step Frames(const Args& args) {
     ExpectArgs(args, 1, "frames N");
-    double n = Number(args[0], "N");
-    if (n < 0 || n != std::floor(n))
-        throw ScenarioError("N must be a whole number >= 0");
+    double n = Number(args[0], "N", 0, kMaxFrames);
+    if (n != std::floor(n))
+        throw ScenarioError(fmt::format("N must be a whole number from 0 to {}, got {}", kMaxFrames,
+                                        engine::ShortExcerpt(args[0])));
     auto left = std::make_shared<std::int64_t>(static_cast<std::int64_t>(n));
     return [left]() {
         if (*left <= 0)

@@ -54,7 +54,9 @@ std::string AppDataDir() {
 bool ConfigureAdSdk(const Options& options) {
     auto path = std::filesystem::path(engine::Application::dataPath()) / "config" / "ad_sdk.json";
     ads::AdSettings settings;
-    if (std::filesystem::exists(path)) {
+    std::error_code ec;
+    // A folder that cannot be searched is reported by the load, which then keeps the defaults.
+    if (std::filesystem::exists(path, ec) || ec) {
         settings = ads::LoadAdSettings(path.string());
     }
     try {
@@ -74,13 +76,19 @@ std::string StreamingAssetsDir() {
     return VANTLE_DEFAULT_STREAMING_ASSETS;
 }
 
-// The types content files may name, then every scene file of the app's data folder.
-void RegisterContent() {
+// The types content files may name, then every scene file of the app's data folder. A scene file
+// that later fails to load is noted in `sceneFailure`: the game cannot go on without it.
+void RegisterContent(std::shared_ptr<std::string> sceneFailure) {
     engine::RegisterPlatformContent();
     GameFramework::RegisterFrameworkTypes();
     MyGame::RegisterServicesTypes();
     MyGame::RegisterGameTypes();
-    auto scenes = engine::RegisterSceneFiles(engine::Application::dataPath());
+    auto scenes = engine::RegisterSceneFiles(engine::Application::dataPath(),
+                                             [sceneFailure](const std::string& error) {
+                                                 if (sceneFailure->empty()) {
+                                                     *sceneFailure = error;
+                                                 }
+                                             });
     if (std::find(scenes.begin(), scenes.end(), kStartScene) == scenes.end()) {
         throw std::runtime_error(fmt::format("the data folder '{}' has no {} scene",
                                              engine::Application::dataPath(), kStartScene));
@@ -94,11 +102,15 @@ double FrameTime() {
 
 class Loop {
   public:
-    Loop(const Options& options, std::optional<ScenarioScript> script)
-        : options_(options), script_(std::move(script)) {}
+    Loop(const Options& options, std::optional<ScenarioScript> script,
+         std::shared_ptr<const std::string> sceneFailure)
+        : options_(options), script_(std::move(script)), sceneFailure_(std::move(sceneFailure)) {}
 
     // One step of the scenario before a frame; false when the run should end.
     bool BeforeFrame() {
+        if (!sceneFailure_->empty()) {
+            return false;
+        }
         if (options_.frames && frames_ >= *options_.frames) {
             return false;
         }
@@ -110,10 +122,12 @@ class Loop {
     void AfterFrame() { ++frames_; }
     std::int64_t frames() const { return frames_; }
     bool hasEnd() const { return script_.has_value() || options_.frames.has_value(); }
+    bool sceneFailed() const { return !sceneFailure_->empty(); }
 
   private:
     const Options& options_;
     std::optional<ScenarioScript> script_;
+    std::shared_ptr<const std::string> sceneFailure_;
     std::int64_t frames_ = 0;
 };
 
@@ -212,26 +226,34 @@ int RunGame(const Options& options) {
         }
         // Test ads are drawn in both kinds of run, so headless screenshots and scripts see them.
         ads::AdSdk::Get().SetPresenter(std::make_unique<ads::DrawnAdPresenter>());
+        auto sceneFailure = std::make_shared<std::string>();
         try {
-            RegisterContent();
+            RegisterContent(sceneFailure);
         } catch (const std::exception& e) {
             fmt::print(stderr, "error: {}\n", e.what());
             return 1;
         }
         engine::SceneManager::LoadScene(kStartScene);
 
-        Loop loop(options, std::move(script));
+        Loop loop(options, std::move(script), sceneFailure);
         try {
             code = window ? RunWindowed(engine, *window, loop) : RunHeadless(engine, loop);
         } catch (const engine::ScenarioError& e) {
             engine::Log::Error(e.what());
             code = 2;
         }
+        if (loop.sceneFailed()) {
+            fmt::print(stderr, "error: could not start: {}\n", *sceneFailure);
+            code = 1;
+        }
         engine::Trace::Emit("run", {{"what", "end"}, {"frames", loop.frames()}, {"exit", code}});
     }
     window.reset();
-    engine::Trace::Flush();
-    engine::Trace::Close();
+    std::string traceError;
+    if (!engine::Trace::Close(&traceError)) {
+        fmt::print(stderr, "error: {}\n", traceError);
+        code = code == 0 ? 2 : code;
+    }
     return code;
 }
 

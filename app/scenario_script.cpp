@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -23,16 +24,47 @@ std::vector<std::string> Words(std::string_view line) {
     return words;
 }
 
+void CheckLineLength(std::string_view text, std::size_t lineStart, int number,
+                     const std::string& sourceName) {
+    if (text.size() - lineStart > ScenarioScript::kMaxLineLength) {
+        throw engine::ScenarioError(fmt::format("{}:{}: the line is longer than {} characters: {}",
+                                                sourceName, number, ScenarioScript::kMaxLineLength,
+                                                engine::ShortExcerpt(text.substr(lineStart))));
+    }
+}
+
 }  // namespace
 
 ScenarioScript ScenarioScript::Load(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) {
+        throw engine::ScenarioError(fmt::format("{}: is a folder, not a script file", path));
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw engine::ScenarioError(fmt::format("{}: cannot read the script file", path));
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path);
+    // Read in pieces so an endless line (a device, a binary file) is refused at the cap instead
+    // of filling the memory.
+    std::string text;
+    std::size_t lineStart = 0;
+    int lineNumber = 1;
+    char buffer[4096];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        std::string_view piece(buffer, static_cast<std::size_t>(in.gcount()));
+        for (std::size_t i = 0; i < piece.size(); ++i) {
+            if (piece[i] == '\n') {
+                ++lineNumber;
+                lineStart = text.size() + i + 1;
+            }
+        }
+        text.append(piece);
+        CheckLineLength(text, lineStart, lineNumber, path);
+    }
+    if (in.bad()) {
+        throw engine::ScenarioError(fmt::format("{}: the script file could not be read", path));
+    }
+    return Parse(text, path);
 }
 
 ScenarioScript ScenarioScript::Parse(const std::string& text, const std::string& sourceName) {
@@ -43,6 +75,7 @@ ScenarioScript ScenarioScript::Parse(const std::string& text, const std::string&
     int number = 0;
     while (std::getline(in, raw)) {
         ++number;
+        CheckLineLength(raw, 0, number, sourceName);
         std::string_view line(raw);
         if (auto hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
@@ -54,8 +87,8 @@ ScenarioScript ScenarioScript::Parse(const std::string& text, const std::string&
             continue;
         const auto* parser = engine::ScenarioCommands::Find(words.front());
         if (parser == nullptr) {
-            throw engine::ScenarioError(
-                fmt::format("{}:{}: unknown command '{}'", sourceName, number, words.front()));
+            throw engine::ScenarioError(fmt::format("{}:{}: unknown command {}", sourceName, number,
+                                                    engine::ShortExcerpt(words.front())));
         }
         std::vector<std::string> args(words.begin() + 1, words.end());
         try {

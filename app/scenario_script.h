@@ -12,7 +12,11 @@ namespace vantle {
 
 class ScenarioScript {
   public:
-    // Throws engine::ScenarioError naming the file and line for a bad line.
+    // The longest line a script may hold, in bytes: room for a stroke of some hundreds of points.
+    static constexpr std::size_t kMaxLineLength = 8192;
+
+    // Throws engine::ScenarioError naming the file and line for a bad line, a line over
+    // kMaxLineLength, and a path that is a folder or cannot be read.
     static ScenarioScript Load(const std::string& path);
     static ScenarioScript Parse(const std::string& text, const std::string& sourceName);
 

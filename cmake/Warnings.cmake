@@ -8,7 +8,8 @@ target_compile_options(vantle_options INTERFACE
     -Wno-restrict)
 if(VANTLE_SANITIZE)
     target_compile_options(vantle_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+        -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
     target_link_options(vantle_options INTERFACE -fsanitize=address,undefined)
 endif()
 

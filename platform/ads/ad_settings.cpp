@@ -1,18 +1,21 @@
 #include "ads/ad_settings.h"
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <charconv>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <variant>
 
 namespace ads {
 namespace {
+
+// A settings file is a few lines; anything bigger is not one.
+constexpr std::size_t kMaxSettingsBytes = 1 << 20;
 
 using Field = std::variant<double AdSettings::*, bool AdSettings::*>;
 
@@ -110,15 +113,9 @@ void ApplyAdSettings(AdSettings& settings, const std::vector<std::string>& assig
     }
 }
 
-AdSettings LoadAdSettings(const std::string& path) {
+AdSettings ParseAdSettings(std::string_view text, const std::string& path) {
     AdSettings settings;
-    std::ifstream in(path);
-    if (!in) {
-        engine::Log::Error(
-            fmt::format("ad settings '{}': cannot open the file; using defaults", path));
-        return settings;
-    }
-    nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         engine::Log::Error(
             fmt::format("ad settings '{}': not a JSON object; using defaults", path));
@@ -149,6 +146,17 @@ AdSettings LoadAdSettings(const std::string& path) {
         settings.*std::get<double AdSettings::*>(named->field) = value.get<double>();
     }
     return settings;
+}
+
+AdSettings LoadAdSettings(const std::string& path) {
+    std::string error;
+    auto bytes = engine::ReadWholeFile(path, kMaxSettingsBytes, error);
+    if (!bytes) {
+        engine::Log::Error(
+            fmt::format("ad settings '{}': cannot be read ({}); using defaults", path, error));
+        return AdSettings{};
+    }
+    return ParseAdSettings({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path);
 }
 
 }  // namespace ads

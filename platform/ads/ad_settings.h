@@ -36,8 +36,11 @@ class AdSettingsError : public engine::Exception {
 void ApplyAdSetting(AdSettings& settings, std::string_view assignment);
 void ApplyAdSettings(AdSettings& settings, const std::vector<std::string>& assignments);
 
-// Reads a settings file over the defaults. A missing or unreadable file, or a member of the wrong
-// kind, is logged (naming the file and the member) and that value keeps its default.
+// Reads a settings file over the defaults. A missing or unreadable file (a folder, no permission,
+// over 1 MiB), text that is not a JSON object, or a member of the wrong kind is logged (naming the
+// file and the member) and that value keeps its default. Never throws for what the file holds.
 AdSettings LoadAdSettings(const std::string& path);
+// The same for settings text already read; `path` names it in the messages.
+AdSettings ParseAdSettings(std::string_view text, const std::string& path);
 
 }  // namespace ads

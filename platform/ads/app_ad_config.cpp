@@ -1,12 +1,12 @@
 #include "ads/app_ad_config.h"
 
 #include "engine/core/exceptions.h"
+#include "engine/core/whole_file.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <fstream>
 #include <optional>
 
 namespace ads {
@@ -14,6 +14,8 @@ namespace {
 
 constexpr std::size_t kSdkKeyLength = 86;
 constexpr std::size_t kAdUnitIdLength = 16;
+// Five short settings; anything bigger is not the configuration.
+constexpr std::size_t kMaxConfigBytes = 1 << 16;
 
 bool IsKeyChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -77,14 +79,19 @@ bool IsValidAdUnitId(const std::string& adUnitId) {
 }
 
 AppAdConfigResult LoadAppAdConfig(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string error;
+    auto bytes = engine::ReadWholeFile(path, kMaxConfigBytes, error);
+    if (!bytes) {
         return Error(AppAdConfigErrorKind::FileUnreadable, path, {},
-                     "cannot be opened (the file is missing or unreadable)");
+                     fmt::format("cannot be read: {}", error));
     }
+    return ParseAppAdConfig({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path);
+}
+
+AppAdConfigResult ParseAppAdConfig(std::string_view content, const std::string& path) {
     // The parser's own messages quote the text around a fault, which may be the key: they are
     // not passed on.
-    nlohmann::json root = nlohmann::json::parse(in, nullptr, false);
+    nlohmann::json root = nlohmann::json::parse(content, nullptr, false);
     if (root.is_discarded() || !root.is_object()) {
         return Error(AppAdConfigErrorKind::NotJsonObject, path, {}, "is not a JSON object");
     }

@@ -8,6 +8,7 @@
 // The SDK key is a secret of the app: no error message, log line or trace event carries it.
 
 #include <string>
+#include <string_view>
 #include <variant>
 
 namespace ads {
@@ -48,7 +49,10 @@ class AppAdConfigResult {
     std::variant<AppAdConfig, AppAdConfigError> value_;
 };
 
+// A missing or unreadable file (a folder, no permission, over 64 KiB) is FileUnreadable.
 AppAdConfigResult LoadAppAdConfig(const std::string& path);
+// The same for the text of the file, already read; `path` names it in the messages.
+AppAdConfigResult ParseAppAdConfig(std::string_view content, const std::string& path);
 
 // The forms checked at start-up.
 bool IsValidSdkKey(const std::string& key);

@@ -88,8 +88,10 @@ TEST_F(AdSettingsFileTest, FileValuesApplyAndBadMembersKeepTheirDefaultsWithAMes
 }
 
 TEST_F(AdSettingsFileTest, MissingOrBrokenFileGivesDefaultsWithAnError) {
+    std::filesystem::create_directory(dir.File("folder.json"));
     for (const std::string& path :
-         {dir.File("absent.json"), dir.Write("broken.json", "{\"fill\": fal")}) {
+         {dir.File("absent.json"), dir.Write("broken.json", "{\"fill\": fal"),
+          dir.File("folder.json"), std::string("/dev/zero")}) {
         SCOPED_TRACE(path);
         logs.clear();
         AdSettings s = LoadAdSettings(path);

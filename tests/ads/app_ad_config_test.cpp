@@ -116,6 +116,7 @@ TEST_F(AppAdConfigTest, UnreadableFilesAreStartUpErrorsThatKeepTheKeyOut) {
     truncated.resize(truncated.find(kGoodKey) + 30);  // cut inside the key
     const std::pair<std::string, AppAdConfigErrorKind> cases[] = {
         {dir.File("missing.json"), AppAdConfigErrorKind::FileUnreadable},
+        {dir.File(""), AppAdConfigErrorKind::FileUnreadable},  // the folder itself
         {dir.Write("torn.json", truncated), AppAdConfigErrorKind::NotJsonObject},
         {dir.Write("list.json", "[1, 2]"), AppAdConfigErrorKind::NotJsonObject},
     };

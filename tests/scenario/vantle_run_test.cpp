@@ -72,10 +72,10 @@ TEST(VantleRun, BadScriptLinesExitWithTwoNamingTheLine) {
     } cases[] = {
         {"wait 1\njump 3\n", "script.txt:2: unknown command 'jump'"},
         {"# comment\n\npress 1\n", "script.txt:3: press: expected press X Y"},
-        {"wait soon\n", "script.txt:1: wait: SECONDS must be a number, got 'soon'"},
+        {"wait soon\n", "script.txt:1: wait: SECONDS must be a number from 0 to 3600, got 'soon'"},
         {"draw 1,1 2;2\n", "script.txt:1: draw: a point is X,Y without spaces, got '2;2'"},
         {"focus maybe\n", "script.txt:1: focus: expected focus on|off"},
-        {"frames -2\n", "script.txt:1: frames: N must be a whole number >= 0"},
+        {"frames -2\n", "script.txt:1: frames: N must be a number from 0 to 1000000, got '-2'"},
     };
     for (const Case& c : cases) {
         TempDir dir;

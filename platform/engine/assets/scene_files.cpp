@@ -23,7 +23,9 @@ std::vector<GameObject*> LoadSceneFile(const std::filesystem::path& file, AssetS
     return LoadSceneObjects(ParseContentJson(*bytes, where), source, assets);
 }
 
-std::vector<std::string> RegisterSceneFiles(const std::filesystem::path& dataFolder) {
+std::vector<std::string> RegisterSceneFiles(
+    const std::filesystem::path& dataFolder,
+    std::function<void(const std::string& error)> onFailure) {
     std::vector<std::string> names;
     std::error_code ec;
     std::filesystem::directory_iterator it(dataFolder / "Scenes", ec);
@@ -42,11 +44,14 @@ std::vector<std::string> RegisterSceneFiles(const std::filesystem::path& dataFol
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
         std::string name = file.stem().string();
-        SceneManager::Register(name, [file, assets] {
+        SceneManager::Register(name, [file, assets, onFailure] {
             try {
                 LoadSceneFile(file, *assets);
             } catch (const std::exception& e) {
                 Log::Error(e.what());
+                if (onFailure) {
+                    onFailure(e.what());
+                }
             }
         });
         names.push_back(std::move(name));

@@ -6,6 +6,7 @@
 #include "engine/core/game_object.h"
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@ namespace engine {
 std::vector<GameObject*> LoadSceneFile(const std::filesystem::path& file, AssetSource& assets);
 
 // Registers every Scenes/<Name>.scene under `dataFolder` with SceneManager as the scene <Name>.
-// Each load reads the file afresh; a file that fails to load logs why and leaves the scene empty.
-// Returns the names registered, sorted.
-std::vector<std::string> RegisterSceneFiles(const std::filesystem::path& dataFolder);
+// Each load reads the file afresh; a file that fails to load logs why, leaves the scene empty and
+// passes the message to `onFailure` when one is given. Returns the names registered, sorted.
+std::vector<std::string> RegisterSceneFiles(
+    const std::filesystem::path& dataFolder,
+    std::function<void(const std::string& error)> onFailure = {});
 
 }  // namespace engine

@@ -25,6 +25,18 @@ const ScenarioCommands::Parser* ScenarioCommands::Find(std::string_view name) {
     return it == Commands().end() ? nullptr : &it->second;
 }
 
+std::string ShortExcerpt(std::string_view text) {
+    constexpr std::size_t kShown = 40;
+    std::string shown(text.substr(0, kShown));
+    // Control bytes (a binary file, a device) would garble the terminal.
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            c = '?';
+        }
+    }
+    return "'" + shown + (text.size() > kShown ? "...'" : "'");
+}
+
 void SetScreenshotProvider(ScreenshotProvider provider) {
     Provider() = std::move(provider);
 }

@@ -38,6 +38,10 @@ class ScenarioCommands {
     static const Parser* Find(std::string_view name);
 };
 
+// `text` quoted for a message, cut to a short prefix ("'abc...'") when it is long, control bytes
+// shown as '?'.
+std::string ShortExcerpt(std::string_view text);
+
 // Drawing a frame into a PNG file; installed by the rendering module. Returns false with a reason.
 using ScreenshotProvider = std::function<bool(const std::string& path, std::string& error)>;
 void SetScreenshotProvider(ScreenshotProvider provider);

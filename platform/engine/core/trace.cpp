@@ -1,6 +1,8 @@
 #include "engine/core/trace.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -8,6 +10,8 @@ namespace {
 
 struct TraceState {
     std::FILE* file = nullptr;
+    std::string path;
+    int writeError = 0;  // the first failed write's errno
     std::function<TraceClock()> clock;
     std::vector<std::pair<int, Trace::Listener>> listeners;
     int nextListenerId = 1;
@@ -30,20 +34,34 @@ bool Trace::Open(const std::string& path, std::string* error) {
         return false;
     }
     State().file = f;
+    State().path = path;
+    State().writeError = 0;
     return true;
 }
 
-void Trace::Close() {
+bool Trace::Close(std::string* error) {
     auto& s = State();
-    if (s.file != nullptr) {
-        std::fclose(s.file);
-        s.file = nullptr;
+    if (s.file == nullptr) {
+        return true;
     }
+    Flush();
+    if (std::fclose(s.file) != 0 && s.writeError == 0) {
+        s.writeError = errno != 0 ? errno : EIO;
+    }
+    s.file = nullptr;
+    if (s.writeError == 0) {
+        return true;
+    }
+    if (error != nullptr) {
+        *error = "could not write the trace file '" + s.path + "': " + std::strerror(s.writeError);
+    }
+    return false;
 }
 
 void Trace::Flush() {
-    if (State().file != nullptr) {
-        std::fflush(State().file);
+    auto& s = State();
+    if (s.file != nullptr && std::fflush(s.file) != 0 && s.writeError == 0) {
+        s.writeError = errno != 0 ? errno : EIO;
     }
 }
 
@@ -76,7 +94,9 @@ void Trace::Emit(std::string_view type, TraceFields fields) {
         std::string line =
             event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
         line.push_back('\n');
-        std::fwrite(line.data(), 1, line.size(), s.file);
+        if (std::fwrite(line.data(), 1, line.size(), s.file) != line.size() && s.writeError == 0) {
+            s.writeError = errno != 0 ? errno : EIO;
+        }
     }
     // Copy: a listener may add or remove listeners.
     auto listeners = s.listeners;

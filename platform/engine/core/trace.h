@@ -28,7 +28,9 @@ class Trace {
 
     // Starts writing to `path` (truncated). Returns false with a reason in `error` on failure.
     static bool Open(const std::string& path, std::string* error = nullptr);
-    static void Close();
+    // Closes the file. False (with the reason in `error`) when any event could not be written
+    // whole: a full disk, a closed device.
+    static bool Close(std::string* error = nullptr);
     static void Flush();
     static bool IsOpen();
 

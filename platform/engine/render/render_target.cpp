@@ -2,6 +2,7 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "engine/render/font.h"
 #include "engine/render/surface_pixel.h"
 
@@ -172,8 +173,34 @@ Color SoftwareTarget::ReadPixel(int x, int y) const {
 }
 
 bool SoftwareTarget::SavePng(const std::string& path, std::string& error) const {
-    if (IMG_SavePNG(surface_, path.c_str()) != 0) {
+    // Encoded in memory first, so the file is written and checked in one go.
+    std::vector<std::byte> png;
+    SDL_RWops* sink = SDL_AllocRW();
+    if (sink == nullptr) {
+        error = std::string("Could not write '") + path + "': " + SDL_GetError();
+        return false;
+    }
+    sink->hidden.unknown.data1 = &png;
+    sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        auto* out = static_cast<std::vector<std::byte>*>(rw->hidden.unknown.data1);
+        const auto* bytes = static_cast<const std::byte*>(data);
+        out->insert(out->end(), bytes, bytes + size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* rw) {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(surface_, sink, 1) != 0) {
         error = std::string("Could not write '") + path + "': " + IMG_GetError();
+        return false;
+    }
+    std::string reason;
+    if (!WriteWholeFile(path, png, reason)) {
+        error = std::string("Could not write '") + path + "': " + reason;
         return false;
     }
     return true;
