@@ -4,6 +4,8 @@
 #include "ads/ad_settings.h"
 #include "ads_view/drawn_ad_presenter.h"
 #include "app/builtin_commands.h"
+#include "app/data_folder.h"
+#include "app/frame_pacer.h"
 #include "app/scenario_script.h"
 #include "content/platform_content.h"
 #include "engine/assets/scene_files.h"
@@ -32,16 +34,6 @@ namespace vantle {
 namespace {
 
 constexpr const char* kStartScene = "Loading";
-
-std::string DefaultDataDir() {
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && *xdg != '\0') {
-        return std::string(xdg) + "/vantle";
-    }
-    if (const char* home = std::getenv("HOME"); home != nullptr && *home != '\0') {
-        return std::string(home) + "/.local/share/vantle";
-    }
-    return "vantle-data";
-}
 
 std::string AppDataDir() {
     if (const char* dir = std::getenv("VANTLE_DATA"); dir != nullptr && *dir != '\0') {
@@ -143,18 +135,33 @@ int RunHeadless(engine::Engine& engine, Loop& loop) {
 }
 
 int RunWindowed(engine::Engine& engine, engine::SdlWindow& window, Loop& loop) {
-    using Clock = std::chrono::steady_clock;
+    using Clock = FramePacer::Clock;
+    auto& renderer = engine.Service<engine::RenderSystem>();
+    int fps = engine::Application::targetFrameRate();
+    FramePacer pacer(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                         1.0 / (fps > 0 ? fps : window.refreshRate()))),
+                     renderer.presentsWithVsync());
     auto last = Clock::now();
-    while (window.PumpEvents(engine) && loop.BeforeFrame()) {
+    while (window.PumpEvents(engine)) {
+        if (window.paused()) {
+            // As on a phone in the background: no frames, no game time; only redraw what the
+            // desktop uncovers.
+            if (window.TakeRepaintRequest()) {
+                renderer.Repaint();
+            }
+            window.WaitForEvents(100);
+            pacer.Restart();
+            last = Clock::now();
+            continue;
+        }
+        if (!loop.BeforeFrame()) {
+            break;
+        }
         auto now = Clock::now();
-        double dt = std::chrono::duration<double>(now - last).count();
+        engine.Frame(std::chrono::duration<double>(now - last).count());
         last = now;
-        engine.Frame(dt);
         loop.AfterFrame();
-        // Pace to the target frame rate; the renderer may also wait for vsync.
-        auto frameEnd = now + std::chrono::duration_cast<Clock::duration>(
-                                  std::chrono::duration<double>(FrameTime()));
-        std::this_thread::sleep_until(frameEnd);
+        std::this_thread::sleep_until(pacer.NextStart(Clock::now()));
     }
     return 0;
 }
@@ -186,7 +193,18 @@ int RunGame(const Options& options) {
     env.headless = options.headless;
     env.screenWidth = options.screenWidth;
     env.screenHeight = options.screenHeight;
-    env.persistentDataPath = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    if (options.dataDir.empty()) {
+        auto folder = UserDataFolder();
+        if (!folder) {
+            fmt::print(stderr,
+                       "error: neither XDG_DATA_HOME nor HOME says where to keep the saves; "
+                       "choose a folder with --data-dir\n");
+            return 1;
+        }
+        env.persistentDataPath = *folder;
+    } else {
+        env.persistentDataPath = options.dataDir;
+    }
     env.streamingAssetsPath = StreamingAssetsDir();
     env.dataPath = AppDataDir();
     std::error_code ec;
@@ -206,6 +224,7 @@ int RunGame(const Options& options) {
             fmt::print(stderr, "error: {} (use --headless to run without a window)\n", error);
             return 1;
         }
+        window->FitToDisplay();
         env.refreshRate = window->refreshRate();
         env.openUrl = [](const std::string& url) { engine::OpenUrlInDesktopBrowser(url); };
     }

@@ -8,6 +8,8 @@ VANTLE_PACKAGES=(
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     libbox2d-dev libsqlite3-dev libzip-dev nlohmann-json3-dev libfmt-dev libcli11-dev
     libgtest-dev libgmock-dev libbenchmark-dev fonts-dejavu-core clang-format
+    # the window test: a virtual X display and a desktop's hands on it
+    xvfb xauth xdotool x11-utils
 )
 
 vantle_missing_packages() {

@@ -22,6 +22,13 @@ AudioSystem::AudioSystem(Engine& engine) {
 
 AudioSystem::~AudioSystem() = default;
 
+void AudioSystem::SetPaused(bool paused) {
+    if (paused != paused_) {
+        paused_ = paused;
+        backend_->SetPaused(paused);
+    }
+}
+
 const std::vector<AudioRecord>& AudioSystem::records() const {
     static const std::vector<AudioRecord> none;
     auto* silentBackend = dynamic_cast<const SilentBackend*>(backend_.get());

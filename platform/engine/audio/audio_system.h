@@ -31,6 +31,9 @@ class AudioBackend {
     virtual void Stop(int voice) = 0;
     virtual bool IsPlaying(int voice) = 0;
     virtual void SetVolume(int voice, float volume) = 0;
+    // Holds every playing voice where it is (the app was sent to the background), or lets them go
+    // on. The silent backend has nothing to hold.
+    virtual void SetPaused(bool paused) { (void)paused; }
 };
 
 // One play or stop the silent backend saw.
@@ -52,12 +55,16 @@ class AudioSystem final : public EngineService {
 
     AudioBackend& backend() { return *backend_; }
     bool silent() const { return backend_->silent(); }
+    // While paused, playing sounds hold and resume where they were.
+    void SetPaused(bool paused);
+    bool paused() const { return paused_; }
     // What the silent backend recorded (empty with real playback).
     const std::vector<AudioRecord>& records() const;
     void ClearRecords();
 
   private:
     std::unique_ptr<AudioBackend> backend_;
+    bool paused_ = false;
 };
 
 }  // namespace engine

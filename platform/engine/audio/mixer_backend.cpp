@@ -140,4 +140,12 @@ void MixerBackend::SetVolume(int voice, float volume) {
     }
 }
 
+void MixerBackend::SetPaused(bool paused) {
+    if (paused) {
+        mix_.Pause(-1);
+    } else {
+        mix_.Resume(-1);
+    }
+}
+
 }  // namespace engine

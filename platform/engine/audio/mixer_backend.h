@@ -24,6 +24,7 @@ class MixerBackend final : public AudioBackend {
     void Stop(int voice) override;
     bool IsPlaying(int voice) override;
     void SetVolume(int voice, float volume) override;
+    void SetPaused(bool paused) override;
 
   private:
     explicit MixerBackend(const MixerLibrary& mix) : mix_(mix) {}

@@ -49,7 +49,8 @@ Loaded Load() {
                 Bind(handle, "Mix_HaltChannel", m.HaltChannel, e) &&
                 Bind(handle, "Mix_Playing", m.Playing, e) &&
                 Bind(handle, "Mix_GetChunk", m.GetChunk, e) &&
-                Bind(handle, "Mix_Volume", m.Volume, e);
+                Bind(handle, "Mix_Volume", m.Volume, e) && Bind(handle, "Mix_Pause", m.Pause, e) &&
+                Bind(handle, "Mix_Resume", m.Resume, e);
     // The library stays loaded for the run: chunks and callbacks may still point into it.
     return loaded;
 }

@@ -19,6 +19,8 @@ struct MixerLibrary {
     decltype(&::Mix_Playing) Playing = nullptr;
     decltype(&::Mix_GetChunk) GetChunk = nullptr;
     decltype(&::Mix_Volume) Volume = nullptr;
+    decltype(&::Mix_Pause) Pause = nullptr;
+    decltype(&::Mix_Resume) Resume = nullptr;
 
     // The library, loaded on the first call and kept for the rest of the run; nullptr (with the
     // reason in `error`) when it cannot be loaded.

@@ -5,7 +5,16 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
+namespace {
+
+// Room for the title bar and frame when the window manager does not say how much it takes.
+constexpr int kFrameAllowance = 40;
+
+}  // namespace
 
 std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, int height,
                                            std::string& error) {
@@ -16,13 +25,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
     // Touch and mouse stay apart: touches come as fingers, the mouse as the mouse.
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, width, height, SDL_WINDOW_SHOWN);
+    // The picture is scaled to the window: smooth the sprites rather than show blocky pixels.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A click that gives the window the focus is also a touch, as on a phone.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_Window* window = SDL_CreateWindow(
+        title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+        SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (window == nullptr) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    SDL_SetWindowMinimumSize(window, std::max(1, width / 4), std::max(1, height / 4));
     return std::unique_ptr<SdlWindow>(new SdlWindow(window));
 }
 
@@ -40,11 +55,79 @@ int SdlWindow::refreshRate() const {
     return 60;
 }
 
+PixelSize SdlWindow::size() const {
+    PixelSize s;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    return s;
+}
+
+void SdlWindow::FitToDisplay() {
+    int display = std::max(0, SDL_GetWindowDisplayIndex(window_));
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(display, &usable) != 0) {
+        return;
+    }
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) {
+        top = kFrameAllowance;
+    }
+    PixelSize fitted =
+        FitWindowToDisplay(size(), {usable.w - left - right, usable.h - top - bottom});
+    if (fitted != size()) {
+        SDL_SetWindowSize(window_, fitted.width, fitted.height);
+        // Centred in the free area, which leaves out panels and docks.
+        SDL_SetWindowPosition(window_,
+                              usable.x + left + (usable.w - left - right - fitted.width) / 2,
+                              usable.y + top + (usable.h - top - bottom - fitted.height) / 2);
+    }
+}
+
+bool SdlWindow::TakeRepaintRequest() {
+    return std::exchange(repaint_, false);
+}
+
+void SdlWindow::WaitForEvents(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
+}
+
+void SdlWindow::OnWindowEvent(Engine& engine, int event) {
+    switch (event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            lifecycle_.SetFocused(engine, true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            lifecycle_.SetFocused(engine, false);
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN:
+            lifecycle_.SetMinimised(engine, true);
+            break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            lifecycle_.SetMinimised(engine, false);
+            repaint_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            repaint_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
 bool SdlWindow::PumpEvents(Engine& engine) {
-    int width = 0;
-    int height = 0;
-    SDL_GetWindowSize(window_, &width, &height);
-    auto toScreen = [height](float x, float y) { return Vec2{x, static_cast<float>(height) - y}; };
+    PixelSize window = size();
+    PixelSize screen{engine.environment().screenWidth, engine.environment().screenHeight};
+    auto send = [&](PointerEvent::Kind kind, float x, float y, long long pointer) {
+        if (auto event = pointer_.Translate(kind, {x, y}, window, screen, pointer)) {
+            Input::QueueEvent(*event);
+        }
+    };
     bool open = true;
     SDL_Event ev;
     while (SDL_PollEvent(&ev) != 0) {
@@ -55,17 +138,16 @@ bool SdlWindow::PumpEvents(Engine& engine) {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:
                 if (ev.button.which != SDL_TOUCH_MOUSEID && ev.button.button == SDL_BUTTON_LEFT) {
-                    Input::QueueEvent({ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down
-                                                                      : PointerEvent::Kind::Up,
-                                       toScreen(static_cast<float>(ev.button.x),
-                                                static_cast<float>(ev.button.y))});
+                    send(ev.type == SDL_MOUSEBUTTONDOWN ? PointerEvent::Kind::Down
+                                                        : PointerEvent::Kind::Up,
+                         static_cast<float>(ev.button.x), static_cast<float>(ev.button.y),
+                         WindowPointer::kMouse);
                 }
                 break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which != SDL_TOUCH_MOUSEID) {
-                    Input::QueueEvent(
-                        {PointerEvent::Kind::Move, toScreen(static_cast<float>(ev.motion.x),
-                                                            static_cast<float>(ev.motion.y))});
+                    send(PointerEvent::Kind::Move, static_cast<float>(ev.motion.x),
+                         static_cast<float>(ev.motion.y), WindowPointer::kMouse);
                 }
                 break;
             case SDL_FINGERDOWN:
@@ -74,18 +156,14 @@ bool SdlWindow::PumpEvents(Engine& engine) {
                 PointerEvent::Kind kind = ev.type == SDL_FINGERDOWN ? PointerEvent::Kind::Down
                                           : ev.type == SDL_FINGERUP ? PointerEvent::Kind::Up
                                                                     : PointerEvent::Kind::Move;
-                Input::QueueEvent({kind,
-                                   toScreen(ev.tfinger.x * static_cast<float>(width),
-                                            ev.tfinger.y * static_cast<float>(height)),
-                                   true, static_cast<int>(ev.tfinger.fingerId)});
+                send(kind, ev.tfinger.x * static_cast<float>(window.width),
+                     ev.tfinger.y * static_cast<float>(window.height),
+                     static_cast<long long>(ev.tfinger.fingerId));
                 break;
             }
             case SDL_WINDOWEVENT:
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    engine.SetFocus(true);
-                } else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    engine.SetFocus(false);
-                }
+                OnWindowEvent(engine, ev.window.event);
+                window = size();
                 break;
             default:
                 break;

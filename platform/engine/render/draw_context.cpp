@@ -112,8 +112,12 @@ void DrawContext::Clear(Color color) {
         r->Clear({c.r, c.g, c.b, 255});
         return;
     }
+    // Filled rather than cleared: a clear ignores the viewport and would paint over the bars
+    // around a window's picture.
     SDL_SetRenderDrawColor(target_.sdl(), c.r, c.g, c.b, 255);
-    SDL_RenderClear(target_.sdl());
+    SDL_SetRenderDrawBlendMode(target_.sdl(), SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(target_.sdl(), nullptr);
+    SDL_SetRenderDrawBlendMode(target_.sdl(), SDL_BLENDMODE_BLEND);
 }
 
 void DrawContext::FillQuad(const Quad& q, Color color) {

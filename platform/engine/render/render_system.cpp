@@ -3,12 +3,15 @@
 #include "engine/core/application.h"
 #include "engine/core/camera.h"
 #include "engine/core/log.h"
+#include "engine/core/picture_fit.h"
 #include "engine/core/scenario.h"
 #include "engine/render/drawable.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include <algorithm>
+#include <memory>
 #include <tuple>
 
 namespace engine {
@@ -130,18 +133,44 @@ void RenderSystem::OnRenderStage() {
         }
     }
     std::erase_if(tickers_, [](const auto& t) { return !t.second; });
+    Repaint();
+}
+
+bool RenderSystem::presentsWithVsync() const {
+    SDL_RendererInfo info;
+    return windowTarget_ != nullptr && SDL_GetRendererInfo(windowTarget_->sdl(), &info) == 0 &&
+           (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
+
+void RenderSystem::Repaint() {
     if (windowTarget_ == nullptr) {
         return;
     }
+    DrawIntoWindow();
+    SDL_RenderPresent(windowTarget_->sdl());
+}
+
+void RenderSystem::DrawIntoWindow() {
     SDL_Renderer* r = windowTarget_->sdl();
-    int lw = 0;
-    int lh = 0;
-    SDL_RenderGetLogicalSize(r, &lw, &lh);
-    if (lw != Screen::width() || lh != Screen::height()) {
-        SDL_RenderSetLogicalSize(r, Screen::width(), Screen::height());
+    int outputWidth = 0;
+    int outputHeight = 0;
+    SDL_GetRendererOutputSize(r, &outputWidth, &outputHeight);
+    PixelSize screen{Screen::width(), Screen::height()};
+    PictureFit fit = FitPicture(screen, {outputWidth, outputHeight});
+    // A viewport set at scale 1 is in output pixels; the scale set after it applies inside it.
+    SDL_RenderSetScale(r, 1.0f, 1.0f);
+    SDL_RenderSetViewport(r, nullptr);
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+    SDL_RenderClear(r);
+    if (fit.empty()) {
+        return;
     }
+    SDL_Rect picture{fit.x, fit.y, fit.width, fit.height};
+    SDL_RenderSetViewport(r, &picture);
+    SDL_RenderSetScale(r, static_cast<float>(fit.width) / static_cast<float>(screen.width),
+                       static_cast<float>(fit.height) / static_cast<float>(screen.height));
+    windowTarget_->SetDrawingSize(screen.width, screen.height);
     DrawFrame(*windowTarget_);
-    SDL_RenderPresent(r);
 }
 
 void RenderSystem::DrawFrame(RenderTarget& target) {
@@ -167,6 +196,9 @@ void RenderSystem::DrawFrame(RenderTarget& target) {
 }
 
 bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
+    if (windowTarget_ != nullptr) {
+        return SaveWindowPixels(path, error);
+    }
     int w = Screen::width();
     int h = Screen::height();
     if (w <= 0 || h <= 0) {
@@ -184,6 +216,35 @@ bool RenderSystem::SaveScreenshot(const std::string& path, std::string& error) {
         return false;
     }
     return screenshot_->SavePng(path, error);
+}
+
+// Drawn into the window's back buffer and read back before any present; the next frame draws
+// over it.
+bool RenderSystem::SaveWindowPixels(const std::string& path, std::string& error) {
+    SDL_Renderer* r = windowTarget_->sdl();
+    try {
+        DrawIntoWindow();
+    } catch (const std::exception& e) {
+        error = e.what();
+        return false;
+    }
+    SDL_RenderSetScale(r, 1.0f, 1.0f);
+    SDL_RenderSetViewport(r, nullptr);
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> pixels(
+        SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    if (pixels == nullptr || SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                                  pixels->pixels, pixels->pitch) != 0) {
+        error = std::string("Could not read the window's pixels: ") + SDL_GetError();
+        return false;
+    }
+    if (IMG_SavePNG(pixels.get(), path.c_str()) != 0) {
+        error = std::string("Could not write '") + path + "': " + IMG_GetError();
+        return false;
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 // The engine's drawing pipeline, one per Engine (Engine::Current().Service<RenderSystem>()).
 //
 // At the Render stage of each frame it advances animated drawables (particles) and, when a window
-// is attached, draws the frame into it and presents it. Headless runs draw nothing except on a
-// screenshot request. Draw order: the camera's background, world drawables sorted by sorting
-// layer, order and creation; then screen-overlay canvases by sort order; then overlay drawers.
+// is attached, draws the frame into it and presents it: the screen's picture scaled to fit the
+// window (engine/core/picture_fit.h), dark bars on the other sides. Headless runs draw nothing
+// except on a screenshot request. Draw order: the camera's background, world drawables sorted by
+// sorting layer, order and creation; then screen-overlay canvases by sort order; then overlay
+// drawers.
 //
 // The host app calls AttachWindow once its SDL window exists and must destroy the engine (or call
 // DetachWindow) before it destroys the window. Making the service installs the screenshot
@@ -36,11 +38,17 @@ class RenderSystem final : public EngineService {
     void AttachWindow(SDL_Window* window);
     void DetachWindow();
     bool hasWindow() const { return window_ != nullptr; }
+    // Whether presenting waits for the display's refresh.
+    bool presentsWithVsync() const;
+    // Draws the current state into the window and presents it, without running a frame (a
+    // paused game whose window was uncovered or resized). Nothing without a window.
+    void Repaint();
 
     // Draws the current state of the scenes into `target`.
     void DrawFrame(RenderTarget& target);
-    // Draws the current state with the software renderer at Screen::width() x height() and writes
-    // it as PNG. False with a reason.
+    // Writes the current state as PNG: headless, drawn by the software renderer at
+    // Screen::width() x height(); with a window, what the window shows, at its size, bars
+    // included. False with a reason.
     bool SaveScreenshot(const std::string& path, std::string& error);
     // The last screenshot's pixels (kept between requests); null before the first.
     SoftwareTarget* lastScreenshot() const { return screenshot_.get(); }
@@ -61,6 +69,8 @@ class RenderSystem final : public EngineService {
         OverlayDrawer draw;
     };
     void OnRenderStage();
+    void DrawIntoWindow();
+    bool SaveWindowPixels(const std::string& path, std::string& error);
 
     Engine& engine_;
     Engine::HookId hook_ = 0;

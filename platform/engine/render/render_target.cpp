@@ -52,27 +52,28 @@ RenderTarget::~RenderTarget() {
     }
 }
 
-namespace {
-// The logical size when one is set (a window scaled to the game's screen), else the output's.
-void DrawingSize(SDL_Renderer* renderer, int& w, int& h) {
-    SDL_RenderGetLogicalSize(renderer, &w, &h);
-    if (w <= 0 || h <= 0) {
-        SDL_GetRendererOutputSize(renderer, &w, &h);
-    }
+void RenderTarget::SetDrawingSize(int width, int height) {
+    drawingWidth_ = width;
+    drawingHeight_ = height;
 }
-}  // namespace
 
 int RenderTarget::width() const {
+    if (drawingWidth_ > 0) {
+        return drawingWidth_;
+    }
     int w = 0;
     int h = 0;
-    DrawingSize(renderer_, w, h);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
     return w;
 }
 
 int RenderTarget::height() const {
+    if (drawingHeight_ > 0) {
+        return drawingHeight_;
+    }
     int w = 0;
     int h = 0;
-    DrawingSize(renderer_, w, h);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
     return h;
 }
 

@@ -29,9 +29,11 @@ class RenderTarget {
     RenderTarget& operator=(const RenderTarget&) = delete;
 
     SDL_Renderer* sdl() const { return renderer_; }
-    // Output size in pixels.
+    // The size drawing works in, in pixels: the output's, unless a drawing size is set (a window
+    // showing the game's screen scaled into part of it).
     int width() const;
     int height() const;
+    void SetDrawingSize(int width, int height);
 
     // The renderer's copy of `texture`, uploaded on first use; nullptr (logged once) on failure.
     SDL_Texture* TextureFor(const std::shared_ptr<Texture2D>& texture);
@@ -62,6 +64,8 @@ class RenderTarget {
     };
     SDL_Renderer* renderer_ = nullptr;
     bool owned_ = false;
+    int drawingWidth_ = 0;
+    int drawingHeight_ = 0;
     std::uint64_t frame_ = 0;
     std::unordered_map<std::uint64_t, CachedTexture> textures_;
     std::unordered_map<std::string, CachedText> texts_;

@@ -1,0 +1,124 @@
+// The game in a real window on an X display (the test runs under Xvfb): the phone-shaped picture,
+// resizing, fitting the display and the pause when another window takes the focus, all driven
+// from outside the way a desktop drives it.
+#include "windowed_run.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace window_test {
+namespace {
+
+using std::chrono::seconds;
+
+// The longest run of non-black pixels along row `y`: where the picture is, between its bars.
+std::pair<int, int> PictureSpan(const Image& image, int y) {
+    int first = -1;
+    int last = -1;
+    for (int x = 0; x < image->w; ++x) {
+        if (!IsBlack(PixelAt(image, x, y))) {
+            if (first < 0) {
+                first = x;
+            }
+            last = x;
+        }
+    }
+    return {first, last};
+}
+
+class WindowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (std::getenv("DISPLAY") == nullptr) {
+            FAIL() << "no X display: run under xvfb-run (scripts/deps.sh installs it)";
+        }
+    }
+    test_support::TempFolder dir;
+};
+
+TEST_F(WindowTest, OpensAtThePhoneSizeAndKeepsThePictureInProportionWhenResized) {
+    WindowedRun run(dir, "wait 1.5\nscreenshot " + dir.File("start.png") + "\nwait 2\nscreenshot " +
+                             dir.File("wide.png") + "\nwait 2\nscreenshot " + dir.File("tall.png") +
+                             "\nquit\n");
+    ASSERT_TRUE(run.WaitForFile(dir.File("start.png"), seconds(60)));
+    run.Xdotool("windowsize", "1000 900");
+    ASSERT_TRUE(run.WaitForFile(dir.File("wide.png"), seconds(60)));
+    run.Xdotool("windowsize", "600 1400");
+    EXPECT_EQ(run.Wait(seconds(60)), 0);
+
+    Image start = LoadImage(dir.File("start.png"));
+    ASSERT_TRUE(start);
+    EXPECT_EQ(start->w, 540);
+    EXPECT_EQ(start->h, 960);
+    EXPECT_EQ(PictureSpan(start, 480), (std::pair{0, 539})) << "no bars at the screen's own size";
+
+    Image wide = LoadImage(dir.File("wide.png"));
+    ASSERT_TRUE(wide);
+    ASSERT_EQ(wide->w, 1000);
+    ASSERT_EQ(wide->h, 900);
+    // 540x960 scaled by 900/960 is 506 wide, centred: bars of 247 on each side.
+    auto [left, right] = PictureSpan(wide, 450);
+    EXPECT_NEAR(left, 247, 1);
+    EXPECT_NEAR(right, 752, 1);
+    EXPECT_FALSE(IsBlack(PixelAt(wide, 500, 0))) << "the picture fills the height";
+    EXPECT_FALSE(IsBlack(PixelAt(wide, 500, 899)));
+
+    Image tall = LoadImage(dir.File("tall.png"));
+    ASSERT_TRUE(tall);
+    ASSERT_EQ(tall->w, 600);
+    ASSERT_EQ(tall->h, 1400);
+    // 600 wide makes the picture 1067 tall, centred: bars of 166 above and below.
+    EXPECT_TRUE(IsBlack(PixelAt(tall, 300, 150)));
+    EXPECT_FALSE(IsBlack(PixelAt(tall, 300, 170)));
+    EXPECT_FALSE(IsBlack(PixelAt(tall, 300, 1230)));
+    EXPECT_TRUE(IsBlack(PixelAt(tall, 300, 1250)));
+    EXPECT_EQ(PictureSpan(tall, 700), (std::pair{0, 599}));
+}
+
+TEST_F(WindowTest, ATallerPhoneShapeShrinksToFitTheDisplay) {
+    // The display is 1080x1920; a 1080x2400 phone does not fit it as it is.
+    WindowedRun run(dir, "wait 0.5\nscreenshot " + dir.File("shot.png") + "\nquit\n",
+                    {"--screen", "1080x2400"});
+    EXPECT_EQ(run.Wait(seconds(60)), 0);
+    Image shot = LoadImage(dir.File("shot.png"));
+    ASSERT_TRUE(shot);
+    EXPECT_LE(shot->h, 1920);
+    EXPECT_GT(shot->h, 1700) << "no more than the room of a title bar is given up";
+    EXPECT_NEAR(static_cast<double>(shot->w) / shot->h, 1080.0 / 2400.0, 0.005);
+    EXPECT_EQ(PictureSpan(shot, shot->h / 2), (std::pair{0, shot->w - 1}));
+}
+
+TEST_F(WindowTest, AnotherWindowTakingTheFocusPausesTheGame) {
+    WindowedRun run(dir, "wait 1.5\nscreenshot " + dir.File("shot.png") + "\nwait 1\nquit\n");
+    ASSERT_TRUE(run.WaitForFile(dir.File("shot.png"), seconds(60)));
+    std::string game = run.Window();
+    ASSERT_FALSE(game.empty());
+    Shell("xmessage -geometry 200x80+0+0 'another app' >/dev/null 2>&1 & echo $! > " +
+          dir.File("other.pid"));
+    std::string other = Shell("timeout 20 xdotool search --sync --name '^xmessage$' | head -1");
+    ASSERT_FALSE(other.empty()) << "the other window did not appear";
+    Shell("xdotool windowfocus --sync " + other);
+    auto away = std::chrono::steady_clock::now();
+    Shell("sleep 2");
+    auto paused = std::chrono::steady_clock::now() - away;
+    Shell("xdotool windowfocus --sync " + game);
+    EXPECT_EQ(run.Wait(seconds(60)), 0);
+    Shell("kill $(cat " + dir.File("other.pid") + ")");
+
+    auto wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - run.started());
+    auto end = run.Events("run");
+    ASSERT_EQ(end.size(), 1u);
+    double played = end[0]["unscaled"].get<double>();
+    // The game's clocks stood still while it was in the background.
+    EXPECT_LT(played, wall.count() - std::chrono::duration<double>(paused).count() + 0.5);
+    EXPECT_GE(played, 2.5) << "the script's own 2.5 s still ran";
+    bool reported = false;
+    for (const auto& e : run.Events("analytics")) {
+        reported = reported || e["name"] == "game_time";
+    }
+    EXPECT_TRUE(reported) << "play time is reported when the app loses the focus";
+}
+
+}  // namespace
+}  // namespace window_test
