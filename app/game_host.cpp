@@ -17,6 +17,7 @@
 #include "framework/framework_types.h"
 #include "framework/ui/ui_scenario_commands.h"
 #include "game/game_types.h"
+#include "screens/screens_types.h"
 #include "services/services_types.h"
 
 #include <SDL.h>
@@ -75,6 +76,7 @@ void RegisterContent(std::shared_ptr<std::string> sceneFailure) {
     GameFramework::RegisterFrameworkTypes();
     MyGame::RegisterServicesTypes();
     MyGame::RegisterGameTypes();
+    MyGame::RegisterScreensTypes();
     auto scenes = engine::RegisterSceneFiles(engine::Application::dataPath(),
                                              [sceneFailure](const std::string& error) {
                                                  if (sceneFailure->empty()) {

@@ -1,5 +1,7 @@
 #include "framework/fsm_manager.h"
 
+#include "engine/core/trace.h"
+
 namespace GameFramework {
 
 void FsmManager::AddState(std::unique_ptr<FsmState> state) {
@@ -21,6 +23,12 @@ FsmState& FsmManager::Find(const std::string& name) {
                                            "' was not present in the dictionary.");
     }
     return *it->second;
+}
+
+void FsmManager::TraceChange(const FsmState* from, const FsmState& to) {
+    engine::Trace::Emit("state",
+                        {{"from", from != nullptr ? engine::SimpleTypeName(typeid(*from)) : ""},
+                         {"to", engine::SimpleTypeName(typeid(to))}});
 }
 
 void FsmManager::Update() {

@@ -19,12 +19,14 @@ class FsmManager : public MonoSingleton<FsmManager> {
 
     // Exit the current state, then enter T's state and make it current. An unregistered T
     // raises engine::KeyNotFoundException after the old state's exit has run.
+    // Trace event: "state" {from, to} (class names; from is empty for the default state).
     template <class T>
     void ChangeState() {
         if (m_CurrentState != nullptr) {
             m_CurrentState->OnExit();
         }
         FsmState& next = Find(engine::TypeNameOf<T>());
+        TraceChange(m_CurrentState, next);
         next.OnEnter();
         m_CurrentState = &next;
     }
@@ -42,7 +44,9 @@ class FsmManager : public MonoSingleton<FsmManager> {
     // Makes T's state current, then enters it; no exit step runs.
     template <class T>
     void SetDefaultState() {
-        m_CurrentState = &GetState<T>();
+        FsmState& state = GetState<T>();
+        TraceChange(nullptr, state);
+        m_CurrentState = &state;
         m_CurrentState->OnEnter();
     }
 
@@ -51,6 +55,7 @@ class FsmManager : public MonoSingleton<FsmManager> {
 
   private:
     FsmState& Find(const std::string& name);
+    static void TraceChange(const FsmState* from, const FsmState& to);
 
     std::map<std::string, std::unique_ptr<FsmState>> m_States;
     FsmState* m_CurrentState = nullptr;  // one of m_States, which never lose an entry

@@ -4,23 +4,41 @@
 #include "engine/core/component_registry.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_types.h"
+#include "game/attacker_nest.h"
+#include "game/background_ctrl.h"
+#include "game/booster_hint.h"
+#include "game/daily_config.h"
 #include "game/effect_lifetime.h"
 #include "game/game_boundary.h"
+#include "game/game_manager.h"
+#include "game/guide_manager.h"
+#include "game/level_config.h"
 #include "game/obstacle_object.h"
 #include "game/obstacle_saw.h"
 #include "game/resources_manager.h"
+#include "game/role_ctrl.h"
 #include "game/skin_config.h"
+#include "game/timer.h"
 
 namespace MyGame {
 
 void RegisterGameTypes() {
     static const bool done = [] {
         engine::DataAssetRegistry::Register<SkinConfig>();
+        engine::DataAssetRegistry::Register<LevelConfig>();
+        engine::DataAssetRegistry::Register<DailyConfig>();
         engine::ComponentRegistry::EnsureRegistered<ResourcesManager>();
         engine::ComponentRegistry::EnsureRegistered<GameBoundary>();
         engine::ComponentRegistry::EnsureRegistered<ObstacleObject>();
         engine::ComponentRegistry::EnsureRegistered<ObstacleSaw>();
         engine::ComponentRegistry::EnsureRegistered<EffectLifetime>();
+        engine::ComponentRegistry::EnsureRegistered<GameManager>();
+        engine::ComponentRegistry::EnsureRegistered<GuideManager>();
+        engine::ComponentRegistry::EnsureRegistered<AttackerNest>();
+        engine::ComponentRegistry::EnsureRegistered<RoleCtrl>();
+        engine::ComponentRegistry::EnsureRegistered<Timer>();
+        engine::ComponentRegistry::EnsureRegistered<BackgroundCtrl>();
+        engine::ComponentRegistry::EnsureRegistered<BoosterHint>();
         GameFramework::RegisterUITypes();
         // Screens come from the ui bundle the game's resources manager opens.
         GameFramework::UIManager::SetTemplateSource([](const std::string& name) {

@@ -3,8 +3,11 @@
 #include "engine/core/input.h"
 #include "engine/core/scenario.h"
 #include "engine/core/trace.h"
+#include "engine/ui/text.h"
 #include "framework/ui/click_target.h"
 #include "framework/ui/ui_manager.h"
+
+#include <fmt/format.h>
 
 #include <charconv>
 #include <cmath>
@@ -84,6 +87,52 @@ Step UiStep(F action) {
     };
 }
 
+// The text of the Text on `element`, or of its only Text below it.
+std::string ReadText(engine::GameObject& element, const std::string& target) {
+    if (auto* own = element.GetComponent<engine::Text>()) {
+        return own->text;
+    }
+    std::vector<engine::Text*> texts;
+    element.GetComponentsInChildren(texts, true);
+    if (texts.size() != 1) {
+        throw ScenarioError(
+            fmt::format("expect text: '{}' holds {} texts, not one", target, texts.size()));
+    }
+    return texts.front()->text;
+}
+
+// The words after TARGET joined by single spaces; one pair of surrounding quotes is dropped.
+std::string ExpectedText(const Args& args, std::size_t first) {
+    std::string text;
+    for (std::size_t i = first; i < args.size(); ++i) {
+        text += (i > first ? " " : "") + args[i];
+    }
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') {
+        text = text.substr(1, text.size() - 2);
+    }
+    return text;
+}
+
+Step Expect(const Args& args) {
+    if (args.size() < 3 || args[0] != "text") {
+        throw ScenarioError("expected expect text TARGET TEXT");
+    }
+    std::string target = args[1];
+    std::string expected = ExpectedText(args, 2);
+    return [target, expected] {
+        engine::GameObject* element = FindClickTarget(target);
+        if (element == nullptr) {
+            throw ScenarioError("expect text: no interface element '" + target + "'");
+        }
+        std::string found = ReadText(*element, target);
+        if (found != expected) {
+            throw ScenarioError(
+                fmt::format("expect text: '{}' reads \"{}\", not \"{}\"", target, found, expected));
+        }
+        return StepResult::Done;
+    };
+}
+
 Step Ui(const Args& args) {
     const char* usage =
         "expected ui open NAME | ui close | ui mask ALPHA | ui unmask | ui popup TEXT";
@@ -127,6 +176,7 @@ void RegisterUIScenarioCommands() {
     static const bool registered = [] {
         engine::ScenarioCommands::Register("click", Click);
         engine::ScenarioCommands::Register("ui", Ui);
+        engine::ScenarioCommands::Register("expect", Expect);
         return true;
     }();
     (void)registered;

@@ -12,6 +12,7 @@
 #include "framework/sound_manager.h"
 #include "framework/user_settings.h"
 #include "game/game_types.h"
+#include "screens/screens_types.h"
 #include "services/services_types.h"
 
 #include <unistd.h>
@@ -31,6 +32,7 @@ class BuiltContentTest : public ::testing::Test {
         GameFramework::RegisterFrameworkTypes();
         MyGame::RegisterServicesTypes();
         MyGame::RegisterGameTypes();
+        MyGame::RegisterScreensTypes();
         GameFramework::UserSettings::ResetForTests();
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& e) {
             if (e["type"] == "log" && e["level"] != "info")
@@ -130,6 +132,7 @@ TEST(BuiltContentRuns, SoundSwitchesWrittenByOneRunAreReadByTheNext) {
         GameFramework::RegisterFrameworkTypes();
         MyGame::RegisterServicesTypes();
         MyGame::RegisterGameTypes();
+        MyGame::RegisterScreensTypes();
         engine::RegisterSceneFiles(build / "data");
         engine::SceneManager::LoadScene("Game");
         engine.Frame(1.0 / 60.0);

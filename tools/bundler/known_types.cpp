@@ -3,6 +3,7 @@
 #include "content/platform_content.h"
 #include "framework/framework_types.h"
 #include "game/game_types.h"
+#include "screens/screens_types.h"
 #include "services/services_types.h"
 #include "tools/bundler/bundler.h"
 
@@ -13,6 +14,7 @@ void RegisterContentTypes() {
     GameFramework::RegisterFrameworkTypes();
     MyGame::RegisterServicesTypes();
     MyGame::RegisterGameTypes();
+    MyGame::RegisterScreensTypes();
 }
 
 }  // namespace vantle::bundler

@@ -1,0 +1,43 @@
+#include "screens/screens_types.h"
+
+#include "engine/core/component_registry.h"
+#include "screens/coin_label.h"
+#include "screens/game_center.h"
+#include "screens/level_entrance.h"
+#include "screens/level_label.h"
+#include "screens/pause_button.h"
+#include "screens/setting_button.h"
+#include "screens/skin_button.h"
+#include "screens/skip_button.h"
+#include "screens/time_label.h"
+#include "screens/ui_fail.h"
+#include "screens/ui_game.h"
+#include "screens/ui_main.h"
+#include "screens/ui_pause.h"
+#include "screens/ui_setting.h"
+#include "screens/ui_skin.h"
+#include "screens/ui_win.h"
+
+namespace MyGame {
+
+void RegisterScreensTypes() {
+    using engine::ComponentRegistry;
+    ComponentRegistry::EnsureRegistered<UIMain>();
+    ComponentRegistry::EnsureRegistered<UIGame>();
+    ComponentRegistry::EnsureRegistered<UIWin>();
+    ComponentRegistry::EnsureRegistered<UIFail>();
+    ComponentRegistry::EnsureRegistered<UIPause>();
+    ComponentRegistry::EnsureRegistered<UISetting>();
+    ComponentRegistry::EnsureRegistered<UISkin>();
+    ComponentRegistry::EnsureRegistered<LevelEntrance>();
+    ComponentRegistry::EnsureRegistered<PauseButton>();
+    ComponentRegistry::EnsureRegistered<SettingButton>();
+    ComponentRegistry::EnsureRegistered<SkinButton>();
+    ComponentRegistry::EnsureRegistered<SkipButton>();
+    ComponentRegistry::EnsureRegistered<GameCenter>();
+    ComponentRegistry::EnsureRegistered<CoinLabel>();
+    ComponentRegistry::EnsureRegistered<LevelLabel>();
+    ComponentRegistry::EnsureRegistered<TimeLabel>();
+}
+
+}  // namespace MyGame
