@@ -4,6 +4,8 @@
 #include "engine/core/time.h"
 #include "recorder.h"
 
+#include <stdexcept>
+
 using namespace engine;
 using engine_test::EngineTest;
 
@@ -53,6 +55,31 @@ TEST_F(FrameOrderTest, StagesRunInTheDocumentedOrder) {
     engine.Frame(0.02);
     EXPECT_THAT(seen, ::testing::ElementsAre("hook 0", "FixedUpdate dt=0.02", "hook 1", "Update",
                                              "hook 2", "hook 3", "hook 4", "hook 5"));
+}
+
+TEST_F(FrameOrderTest, HooksMayAddAndRemoveHooksWhileTheyRun) {
+    std::vector<std::string> seen;
+    Engine::HookId second = 0;
+    engine.AddStageHook(Stage::Tweens, [&] {
+        seen.push_back("first");
+        if (second != 0) {
+            engine.RemoveStageHook(second);
+            second = 0;
+            engine.AddStageHook(Stage::Tweens, [&] { seen.push_back("added"); });
+            engine.AddStageHook(Stage::Render, [&] { seen.push_back("render"); });
+            throw std::runtime_error("a failing hook");
+        }
+    });
+    second = engine.AddStageHook(Stage::Tweens, [&] { seen.push_back("second"); });
+    engine.AddStageHook(
+        Stage::Tweens, [&] { seen.push_back("third"); }, 1);
+    engine.Frame(0.02);
+    engine.Frame(0.02);
+    // The removed hook is not called in the walk that removed it; an added one joins from the
+    // next walk of its stage (in its order), a later stage's in the same frame; an error stops
+    // only its own hook.
+    EXPECT_THAT(seen, ::testing::ElementsAre("first", "third", "render", "first", "added", "third",
+                                             "render"));
 }
 
 TEST_F(FrameOrderTest, TimeScaleStopsTheScaledClockOnly) {

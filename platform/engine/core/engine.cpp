@@ -4,6 +4,7 @@
 #include "engine/core/trace.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -404,29 +405,53 @@ void Engine::LeaveActivationScope() {
 
 Engine::HookId Engine::AddStageHook(Stage stage, std::function<void()> hook, int order) {
     HookId id = nextHookId_++;
-    hooks_.push_back({id, stage, order, std::move(hook)});
-    std::stable_sort(hooks_.begin(), hooks_.end(), [](const Hook& a, const Hook& b) {
-        return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
-    });
+    // A hook added while hooks run waits for the walk to end, so the list it walks stays put.
+    (runningHooks_ > 0 ? addedHooks_ : hooks_).push_back({id, stage, order, std::move(hook)});
+    if (runningHooks_ == 0) {
+        SortHooks();
+    }
     return id;
 }
 
 void Engine::RemoveStageHook(HookId id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    std::erase_if(addedHooks_, [id](const Hook& h) { return h.id == id; });
+    for (Hook& h : hooks_) {
+        if (h.id == id) {
+            h.removed = true;
+        }
+    }
+    if (runningHooks_ == 0) {
+        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+    }
+}
+
+void Engine::SortHooks() {
+    std::stable_sort(hooks_.begin(), hooks_.end(), [](const Hook& a, const Hook& b) {
+        return a.stage != b.stage ? a.stage < b.stage : a.order < b.order;
+    });
 }
 
 void Engine::RunHooks(Stage stage) {
-    std::vector<std::function<void()>> due;
-    for (const Hook& h : hooks_) {
-        if (h.stage == stage) {
-            due.push_back(h.fn);
+    // No copy of the list: it does not change during the walk. Hooks added meanwhile join at
+    // the end of it; one removed meanwhile is not called again.
+    ++runningHooks_;
+    for (std::size_t i = 0; i < hooks_.size(); ++i) {
+        Hook& h = hooks_[i];
+        if (h.stage != stage || h.removed) {
+            continue;
         }
-    }
-    for (auto& fn : due) {
         try {
-            fn();
+            h.fn();
         } catch (...) {
             ReportException(nullptr, "engine stage hook", std::current_exception());
+        }
+    }
+    if (--runningHooks_ == 0) {
+        std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
+        if (!addedHooks_.empty()) {
+            std::move(addedHooks_.begin(), addedHooks_.end(), std::back_inserter(hooks_));
+            addedHooks_.clear();
+            SortHooks();
         }
     }
 }

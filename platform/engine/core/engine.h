@@ -144,6 +144,7 @@ class Engine {
         Stage stage;
         int order;
         std::function<void()> fn;
+        bool removed = false;
     };
     struct RunningRoutine {
         Routine::Handle handle;
@@ -179,6 +180,7 @@ class Engine {
     void RunUpdates();
     void RunRoutines(ResumePoint point);
     void RunHooks(Stage stage);
+    void SortHooks();
     void FlushDestroys();
     void CompactRunning();
 
@@ -222,6 +224,8 @@ class Engine {
     std::vector<Ref<GameObject>> heldActivations_;
 
     std::vector<Hook> hooks_;
+    std::vector<Hook> addedHooks_;  // added while hooks run
+    int runningHooks_ = 0;
     HookId nextHookId_ = 1;
 
     std::vector<std::pair<std::type_index, std::unique_ptr<EngineService>>> services_;

@@ -69,11 +69,16 @@ bool Trace::IsOpen() {
     return State().file != nullptr;
 }
 
+bool Trace::Enabled() {
+    const auto& s = State();
+    return s.file != nullptr || !s.listeners.empty();
+}
+
 void Trace::Emit(std::string_view type, TraceFields fields) {
-    auto& s = State();
-    if (s.file == nullptr && s.listeners.empty()) {
+    if (!Enabled()) {
         return;
     }
+    auto& s = State();
     TraceClock clock = s.clock ? s.clock() : TraceClock{};
     TraceFields event = TraceFields::object();
     event["frame"] = clock.frame;

@@ -33,6 +33,9 @@ class Trace {
     static bool Close(std::string* error = nullptr);
     static void Flush();
     static bool IsOpen();
+    // Whether an event would go anywhere (a file is open or a listener is present): callers on hot
+    // paths check it before building the event's fields.
+    static bool Enabled();
 
     // Writes one event; `fields` must be a JSON object or null. A field named like one of the
     // common members (frame, time, unscaled, type) is written as "field_<name>".

@@ -192,7 +192,9 @@ void KeyValueStore::Impl::Write(std::string_view key, Kind kind, auto value) {
             Throw("write", key);
         }
     }
-    Trace::Emit("store", {{"key", key}, {"kind", KindName(kind)}, {"value", value}});
+    if (Trace::Enabled()) {
+        Trace::Emit("store", {{"key", key}, {"kind", KindName(kind)}, {"value", value}});
+    }
 }
 
 template <class T, class Reader>
