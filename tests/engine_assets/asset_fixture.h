@@ -6,6 +6,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "tests/engine_assets/test_types.h"
+#include "tests/support/temp_folder.h"
 #include "tools/bundler/zip_writer.h"
 
 #include <gtest/gtest.h>
@@ -27,11 +28,8 @@ class AssetTest : public ::testing::Test {
     void SetUp() override {
         RegisterTestTypes();
         Probe::awakeCount = 0;
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir_ = std::filesystem::temp_directory_path() /
-               (std::string("vantle_assets_") + info->test_suite_name() + "_" + info->name());
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        // A folder of its own: other builds run the same tests at the same time.
+        dir_ = folder_.path();
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& e) {
             if (e.value("type", "") == "log" && e.value("level", "") == "error") {
                 errors_.push_back(e.value("message", ""));
@@ -39,10 +37,7 @@ class AssetTest : public ::testing::Test {
         });
         engine::Log::SetConsoleLevel(engine::LogLevel::Warning);
     }
-    void TearDown() override {
-        engine::Trace::RemoveListener(listener_);
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { engine::Trace::RemoveListener(listener_); }
 
     // Writes a bundle file named `name` holding `entries` (asset path -> text).
     std::filesystem::path WriteBundle(const std::string& name,
@@ -62,6 +57,7 @@ class AssetTest : public ::testing::Test {
     }
 
     engine::Engine engine_;
+    test_support::TempFolder folder_;
     std::filesystem::path dir_;
     std::vector<std::string> errors_;
     int listener_ = 0;

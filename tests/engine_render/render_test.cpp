@@ -7,6 +7,7 @@
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite_renderer.h"
+#include "tests/support/temp_folder.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -89,7 +90,8 @@ TEST_F(RenderTest, ScreenshotPutsSpriteAndLineWhereTheWorldSays) {
     line.SetWidth(0.25f);                                     // 10 pixels
     line.SetColor(kGreen);
 
-    std::string path = (std::filesystem::temp_directory_path() / "vantle_render_shot.png").string();
+    test_support::TempFolder folder;
+    std::string path = folder.File("shot.png");
     std::string error;
     ASSERT_TRUE(GetScreenshotProvider());
     ASSERT_TRUE(GetScreenshotProvider()(path, error)) << error;
