@@ -65,11 +65,15 @@ class BuiltContentTest : public ::testing::Test {
 };
 
 TEST_F(BuiltContentTest, EveryBundleAndEveryAssetInItOpens) {
+    // All open at once, as in the game: an asset may name assets of another bundle.
+    std::vector<std::unique_ptr<engine::AssetBundle>> bundles;
     for (const char* name : {"config", "component", "entity", "layout", "sprite", "ui"}) {
-        SCOPED_TRACE(name);
-        auto bundle =
-            engine::AssetBundle::LoadFromFile((build_ / "StreamingAssets/Android" / name).string());
-        ASSERT_NE(bundle, nullptr);
+        bundles.push_back(engine::AssetBundle::LoadFromFile(
+            (build_ / "StreamingAssets/Android" / name).string()));
+        ASSERT_NE(bundles.back(), nullptr) << name;
+    }
+    for (const auto& bundle : bundles) {
+        SCOPED_TRACE(bundle->name());
         for (const auto& path : bundle->GetAllAssetNames()) {
             SCOPED_TRACE(path);
             bool loaded = path.ends_with(".prefab")
