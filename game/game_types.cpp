@@ -5,18 +5,23 @@
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_types.h"
 #include "game/attacker_nest.h"
+#include "game/attacker_tooth.h"
 #include "game/background_ctrl.h"
 #include "game/booster_hint.h"
 #include "game/daily_config.h"
+#include "game/distance_detection.h"
 #include "game/effect_lifetime.h"
 #include "game/game_boundary.h"
 #include "game/game_manager.h"
 #include "game/guide_manager.h"
 #include "game/level_config.h"
 #include "game/obstacle_object.h"
+#include "game/obstacle_river.h"
 #include "game/obstacle_saw.h"
+#include "game/rescue_object.h"
 #include "game/resources_manager.h"
 #include "game/role_ctrl.h"
+#include "game/role_point.h"
 #include "game/skin_config.h"
 #include "game/timer.h"
 
@@ -36,6 +41,11 @@ void RegisterGameTypes() {
         engine::ComponentRegistry::EnsureRegistered<GuideManager>();
         engine::ComponentRegistry::EnsureRegistered<AttackerNest>();
         engine::ComponentRegistry::EnsureRegistered<RoleCtrl>();
+        engine::ComponentRegistry::EnsureRegistered<AttackerTooth>();
+        engine::ComponentRegistry::EnsureRegistered<RescueObject>();
+        engine::ComponentRegistry::EnsureRegistered<RolePoint>();
+        engine::ComponentRegistry::EnsureRegistered<DistanceDetection>();
+        engine::ComponentRegistry::EnsureRegistered<MyNamespace::ObstacleRiver>();
         engine::ComponentRegistry::EnsureRegistered<Timer>();
         engine::ComponentRegistry::EnsureRegistered<BackgroundCtrl>();
         engine::ComponentRegistry::EnsureRegistered<BoosterHint>();

@@ -1,5 +1,7 @@
 #pragma once
 // Drives the character's look: the skeletal animation named after the pose, looping.
+//
+// Trace event: "role" {pose, object} at every pose set.
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
@@ -17,7 +19,7 @@ class RoleCtrl : public engine::MonoBehaviour {
 
     // Plays the animation named after `status` ("Idle", "Frightened", "Win", "Fail"), looping.
     void SetRoleStatus(RoleStatus status);
-    // The drawing-order layer the character is drawn on.
+    // The drawing-order layer the character is drawn on (its skeleton renderer's sorting layer).
     void ChangeLayer(const std::string& name);
     const std::string& SortingLayerName() const { return m_SortingLayerName; }
 
