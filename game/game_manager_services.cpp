@@ -4,6 +4,7 @@
 #include "engine/core/trace.h"
 #include "framework/android_vibration.h"
 #include "framework/user_settings.h"
+#include "game/attacker_allocation.h"
 #include "game/attacker_nest.h"
 #include "game/game_manager.h"
 #include "game/resources_manager.h"
@@ -11,8 +12,6 @@
 #include "game/skin_data.h"
 #include "services/tracking_manager.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 
 namespace MyGame {
@@ -22,20 +21,17 @@ void GameManager::RegisterNest(AttackerNest& nest) {
 }
 
 void GameManager::AllocateAttackerSpawn() {
+    // The draws in this order: the total, then one weight per nest in registration order.
     const int total = engine::Random::Range(5, 8);
-    // One weight per nest, so a layout with more nests than the drawn total still gets a share
-    // for each of them.
-    std::vector<int> weights(m_Nests.size());
-    float sum = 0.0f;
+    std::vector<int> weights;
+    weights.reserve(m_Nests.size());
     for (std::size_t i = 0; i < m_Nests.size(); ++i) {
-        weights[i] = engine::Random::Range(1, 10);
-        sum += static_cast<float>(weights[i]);
+        weights.push_back(engine::Random::Range(1, 10));
     }
+    const std::vector<int> shares = AttackerShares(total, weights);
     for (std::size_t i = 0; i < m_Nests.size(); ++i) {
-        const float share = static_cast<float>(weights[i]) / sum * static_cast<float>(total);
-        const int count = std::max(1, static_cast<int>(std::ceil(share)));
         if (AttackerNest* nest = m_Nests[i].Get()) {
-            nest->SetSpawnCount(count);
+            nest->SetSpawnCount(shares[i]);
         }
     }
 }
