@@ -31,6 +31,13 @@ void FsmManager::TraceChange(const FsmState* from, const FsmState& to) {
                          {"to", engine::SimpleTypeName(typeid(to))}});
 }
 
+std::string FsmManager::RegisteredUnderAnotherClass(const FsmState& state,
+                                                    const std::type_info& asked) {
+    return "The state '" + engine::SimpleTypeName(typeid(state)) + "' is registered as " +
+           engine::QualifiedTypeName(typeid(state)) + ", not as the " +
+           engine::QualifiedTypeName(asked) + " asked for.";
+}
+
 void FsmManager::Update() {
     if (m_CurrentState != nullptr) {
         m_CurrentState->OnUpdate();

@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeinfo>
 
 namespace GameFramework {
 
@@ -18,22 +19,28 @@ class FsmManager : public MonoSingleton<FsmManager> {
     void AddState(std::unique_ptr<FsmState> state);
 
     // Exit the current state, then enter T's state and make it current. An unregistered T
-    // raises engine::KeyNotFoundException after the old state's exit has run.
+    // raises engine::KeyNotFoundException after the old state's exit has run; a state of another
+    // class with T's simple name raises engine::InvalidCastException there.
     // Trace event: "state" {from, to} (class names; from is empty for the default state).
     template <class T>
     void ChangeState() {
         if (m_CurrentState != nullptr) {
             m_CurrentState->OnExit();
         }
-        FsmState& next = Find(engine::TypeNameOf<T>());
+        T& next = GetState<T>();
         TraceChange(m_CurrentState, next);
         next.OnEnter();
         m_CurrentState = &next;
     }
 
+    // T's state; raises as ChangeState does.
     template <class T>
     T& GetState() {
-        return static_cast<T&>(Find(engine::TypeNameOf<T>()));
+        FsmState& state = Find(engine::TypeNameOf<T>());
+        if (auto* typed = dynamic_cast<T*>(&state)) {
+            return *typed;
+        }
+        throw engine::InvalidCastException(RegisteredUnderAnotherClass(state, typeid(T)));
     }
 
     template <class T>
@@ -56,6 +63,8 @@ class FsmManager : public MonoSingleton<FsmManager> {
   private:
     FsmState& Find(const std::string& name);
     static void TraceChange(const FsmState* from, const FsmState& to);
+    static std::string RegisteredUnderAnotherClass(const FsmState& state,
+                                                   const std::type_info& asked);
 
     std::map<std::string, std::unique_ptr<FsmState>> m_States;
     FsmState* m_CurrentState = nullptr;  // one of m_States, which never lose an entry

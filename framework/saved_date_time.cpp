@@ -28,9 +28,16 @@ SavedDateTime::SavedDateTime(std::string key, bool saveIfAbsent, bool autoSave)
 
 void SavedDateTime::FinishConstruction(bool saveIfAbsent) {
     Load();
-    if (saveIfAbsent && !HasKey(m_Key)) {
+    // An unreadable entry is as good as absent: written over once with the initial value, so
+    // later runs read that same point instead of starting afresh each time.
+    const bool unreadable = std::exchange(m_StoredTextUnreadable, false);
+    if (saveIfAbsent && (!HasKey(m_Key) || unreadable)) {
         Save();
         m_Dirty = false;
+        if (unreadable) {
+            engine::Log::Warning(fmt::format("Saved time '{}': repaired with the initial value {}.",
+                                             m_Key, m_Value.Ticks()));
+        }
     }
 }
 
@@ -83,6 +90,7 @@ void SavedDateTime::Load() {
         m_Value = DateTime::FromTicks(*ticks);
         return;
     }
+    m_StoredTextUnreadable = true;
     engine::Log::Warning(fmt::format(
         "Saved time '{}': the stored text '{}' is not a tick count of the date range; keeping "
         "the initial value.",

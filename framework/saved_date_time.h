@@ -5,7 +5,7 @@
 //
 // SetTime, ResetToNow and AddTime always mark (and, with auto-save, write), also when the value
 // does not change. A stored text that is not a tick count of the date range keeps the initial
-// value, and the log says so.
+// value, and the log says so; with saveIfAbsent that value is written over it at once (logged).
 
 #include "framework/date_time.h"
 #include "framework/saved_value.h"
@@ -64,6 +64,7 @@ class SavedDateTime final : public SavedValue {
 
     const std::string m_Key;
     DateTime m_Value;
+    bool m_StoredTextUnreadable = false;  // set by Load, read once by the constructor
 };
 
 }  // namespace GameFramework

@@ -4,9 +4,11 @@
 #include "attribution/attribution.h"
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/time.h"
 #include "tween/shortcuts.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace GameFramework {
 namespace {
@@ -147,8 +149,10 @@ void MediationAdProvider::HandleInterstitialLoadFailed(const std::string&, const
 
 void MediationAdProvider::HandleInterstitialHidden(const std::string&, const ads::AdInfo&) {
     LoadInterstitial();
-    if (m_InterstitialCallback) {
-        m_InterstitialCallback();
+    // Run once: a repeated hidden event finds no callback.
+    ClosedCallback callback = std::exchange(m_InterstitialCallback, nullptr);
+    if (callback) {
+        callback();
     }
 }
 
@@ -194,10 +198,21 @@ void MediationAdProvider::HandleRewardedRevenuePaid(const std::string&, const ad
     ReportAdRevenue(info);
 }
 
+void MediationAdProvider::HandleRewardedDisplayed(const std::string&, const ads::AdInfo&) {
+    m_RewardedOnScreen = true;
+}
+
+// One showing, one answer: a repeated hidden event for a showing already answered grants
+// nothing again.
 void MediationAdProvider::HandleRewardedHidden(const std::string&, const ads::AdInfo&) {
     LoadRewarded();
-    if (m_RewardedCallback) {
-        m_RewardedCallback(m_RewardEarned);
+    if (!m_RewardedOnScreen) {
+        return;
+    }
+    m_RewardedOnScreen = false;
+    RewardedCallback callback = std::exchange(m_RewardedCallback, nullptr);
+    if (callback) {
+        callback(m_RewardEarned);
     }
 }
 
@@ -206,9 +221,13 @@ void MediationAdProvider::HandleRewardedDisplayFailed(const std::string&, const 
     LoadRewarded();
 }
 
+// A reward that comes after its showing closed belongs to that showing, which has already been
+// answered; it must not carry over to the next one.
 void MediationAdProvider::HandleRewardReceived(const std::string&, const ads::Reward&,
                                                const ads::AdInfo&) {
-    m_RewardEarned = true;
+    if (m_RewardedOnScreen) {
+        m_RewardEarned = true;
+    }
 }
 
 // ---- App-open
@@ -268,7 +287,9 @@ void MediationAdProvider::HandleBannerRevenuePaid(const std::string&, const ads:
 void MediationAdProvider::ScheduleRetry(std::int32_t& attempt, LoadStep load) {
     ++attempt;
     const std::int32_t exponent = std::min(kMaxRetryExponent, attempt);
-    const float delay = static_cast<float>(1 << exponent);
+    // The failure came during this frame, whose time the tween stage still counts: without this
+    // frame's time added the retry would come one frame before its delay.
+    const float delay = static_cast<float>((1 << exponent) + engine::Time::unscaledDeltaTime());
     std::weak_ptr<const int> alive = m_Lifetime;
     tween::DelayedCall(
         delay,

@@ -109,7 +109,7 @@ class MediationAdProvider final : public IAdProvider {
 
     void HandleRewardedLoaded(const std::string&, const ads::AdInfo&);
     void HandleRewardedLoadFailed(const std::string&, const ads::AdError&);
-    void HandleRewardedDisplayed(const std::string&, const ads::AdInfo&) {}
+    void HandleRewardedDisplayed(const std::string&, const ads::AdInfo&);
     void HandleRewardedClicked(const std::string&, const ads::AdInfo&) {}
     void HandleRewardedRevenuePaid(const std::string&, const ads::AdInfo& info);
     void HandleRewardedHidden(const std::string&, const ads::AdInfo&);
@@ -126,6 +126,9 @@ class MediationAdProvider final : public IAdProvider {
     std::int32_t m_InterstitialRetryAttempt = 0;
     RewardedCallback m_RewardedCallback;
     bool m_RewardEarned = false;
+    // Between the displayed and the hidden event of a rewarded showing: only then does a reward
+    // event count, and only the first hidden event answers.
+    bool m_RewardedOnScreen = false;
     ClosedCallback m_InterstitialCallback;
 
     // Expires with the provider; SDK handlers and pending retries hold a weak reference to it.

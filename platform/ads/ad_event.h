@@ -18,8 +18,6 @@
 
 namespace ads {
 
-class AdSdk;
-
 using SubscriptionId = engine::Signal<>::Id;
 
 template <class... Args>
@@ -37,9 +35,8 @@ class AdEvent {
     std::size_t subscriberCount() const { return handlers_.Count(); }
     const std::string& name() const { return name_; }
 
-  private:
-    friend class AdSdk;
-
+    // Raised by the SDK; tests raise events themselves to play an SDK that repeats or reorders
+    // them.
     void Raise(const Args&... args) {
         handlers_.InvokeEach([&](const Handler& handler) {
             try {
@@ -53,6 +50,7 @@ class AdEvent {
         });
     }
 
+  private:
     std::string name_;
     engine::Signal<const Args&...> handlers_;
 };

@@ -83,7 +83,10 @@ bool AppendToQueue(const std::string& path, const AdRevenue& record, std::string
     if (!fd) {
         return Fail(error, path, "cannot open for appending");
     }
-    std::string line = record.ToJson().dump();
+    // A placement or network name with bytes that are not UTF-8 (they come from outside) is
+    // written with those bytes replaced, so the record is kept instead of the write throwing.
+    std::string line =
+        record.ToJson().dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     line.push_back('\n');
     if (EndsTorn(fd.get())) {
         line.insert(line.begin(), '\n');
@@ -101,15 +104,17 @@ bool AppendToQueue(const std::string& path, const AdRevenue& record, std::string
 }
 
 QueueContents ReadQueue(const std::string& path) {
-    QueueContents contents;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
-        return contents;
+        return {};
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    const std::string text = buffer.str();
+    return ParseQueue(buffer.str(), path);
+}
 
+QueueContents ParseQueue(std::string_view text, const std::string& path) {
+    QueueContents contents;
     std::size_t start = 0;
     int lineNumber = 0;
     while (start < text.size()) {

@@ -6,6 +6,7 @@
 #include "attribution/ad_revenue.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace attribution {
@@ -21,5 +22,7 @@ struct QueueContents {
 
 // A missing file is an empty queue.
 QueueContents ReadQueue(const std::string& path);
+// The same for the queue's text, already read; `path` names it in the warnings.
+QueueContents ParseQueue(std::string_view text, const std::string& path);
 
 }  // namespace attribution

@@ -133,6 +133,14 @@ TEST_F(AttributionTest, LastLineCutOnlyBeforeItsLineEndIsKept) {
     EXPECT_EQ(queue.records[1].placement(), "next");
 }
 
+TEST_F(AttributionTest, APlacementThatIsNotUtf8IsQueuedWithTheBadBytesReplaced) {
+    ASSERT_TRUE(Attribution::Get().TrackAdRevenue(Record(0.02, "win\xff\xfe_more")));
+    QueueContents queue = ReadQueue(QueuePath());
+    ASSERT_EQ(queue.records.size(), 1u);
+    EXPECT_EQ(queue.skippedLines, 0);
+    EXPECT_EQ(queue.records[0].ToJson()["placement"], "win\ufffd\ufffd_more");
+}
+
 TEST_F(AttributionTest, MissingQueueIsEmpty) {
     QueueContents queue = ReadQueue(QueuePath());
     EXPECT_TRUE(queue.records.empty());

@@ -75,4 +75,20 @@ TEST_F(FsmTest, ChangeToAnUnregisteredStateFailsAfterTheExit) {
     EXPECT_TRUE(fsm.IsState<MainState>());
 }
 
+namespace other {
+class GameState : public FsmState {};  // the simple name of the registered ::GameState
+}  // namespace other
+
+TEST_F(FsmTest, AnotherClassWithTheSimpleNameOfARegisteredStateIsRefused) {
+    fsm.SetDefaultState<MainState>();
+    try {
+        (void)fsm.GetState<other::GameState>();
+        ADD_FAILURE() << "no error";
+    } catch (const engine::InvalidCastException& e) {
+        EXPECT_THAT(e.what(), ::testing::HasSubstr("other::GameState"));
+    }
+    EXPECT_THROW(fsm.ChangeState<other::GameState>(), engine::InvalidCastException);
+    EXPECT_NO_THROW(fsm.ChangeState<GameState>()) << "the registered class is still found";
+}
+
 }  // namespace

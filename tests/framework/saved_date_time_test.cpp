@@ -125,7 +125,7 @@ TEST_F(SavedTimes, AddTimeOutsideTheDateRangeChangesNothing) {
     EXPECT_EQ(Store().GetString("t", {}), std::to_string(DateTime::kMaxTicks));
 }
 
-TEST_F(SavedTimes, StoredTicksLoadAndUnreadableTextsKeepTheInitialValue) {
+TEST_F(SavedTimes, StoredTicksLoadAndUnreadableTextsKeepTheInitialValueRepairedOnce) {
     struct Case {
         const char* stored;
         std::optional<std::int64_t> ticks;  // none: the initial value stays
@@ -143,10 +143,22 @@ TEST_F(SavedTimes, StoredTicksLoadAndUnreadableTextsKeepTheInitialValue) {
         SCOPED_TRACE(c.stored);
         warnings.clear();
         Store().SetString("t", c.stored);
+        SavedDateTime kept("t", false, true);
+        EXPECT_EQ(kept.Value(), c.ticks ? DateTime::FromTicks(*c.ticks) : now);
+        EXPECT_EQ(Store().GetString("t", {}), c.stored)
+            << "without saveIfAbsent nothing is written";
+
+        const DateTime firstRun = now;
         SavedDateTime time("t", true, true);
-        EXPECT_EQ(time.Value(), c.ticks ? DateTime::FromTicks(*c.ticks) : now);
-        EXPECT_EQ(warnings.size(), c.ticks ? 0u : 1u);
-        EXPECT_EQ(Store().GetString("t", {}), c.stored);  // a stored entry is never replaced
+        EXPECT_EQ(time.Value(), c.ticks ? DateTime::FromTicks(*c.ticks) : firstRun);
+        EXPECT_EQ(Store().GetString("t", {}), c.ticks ? c.stored : TicksText(firstRun));
+        // The next run reads the repaired point instead of starting from its own now.
+        now = now + 1h;
+        warnings.clear();
+        SavedDateTime nextRun("t", true, true);
+        EXPECT_EQ(nextRun.Value(), c.ticks ? DateTime::FromTicks(*c.ticks) : firstRun);
+        EXPECT_TRUE(warnings.empty());
+        now = firstRun;
     }
 }
 

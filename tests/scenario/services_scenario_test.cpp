@@ -40,8 +40,9 @@ TEST(ServicesRun, WithoutFillFailedLoadsAreRetriedWithBackOff) {
         auto gaps = RetryGaps(r, format);
         ASSERT_GE(gaps.size(), delays.size());
         for (std::size_t i = 0; i < delays.size(); ++i) {
-            // Within a frame: the delay counts the frame in which the failure came.
-            EXPECT_NEAR(gaps[i], delays[i], frame + 1e-6) << "retry " << i;
+            // At the delay or in the frame after it, never before.
+            EXPECT_GE(gaps[i], delays[i] - 1e-6) << "retry " << i;
+            EXPECT_LE(gaps[i], delays[i] + frame + 1e-6) << "retry " << i;
         }
     }
 }

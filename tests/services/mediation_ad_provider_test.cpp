@@ -40,12 +40,12 @@ class MediationAdProviderTest : public ServicesFixture {
     std::unique_ptr<MediationAdProvider> provider_;
 };
 
-// The delayed call is made while the SDK raises its event, before the frame's tween stage, so
-// it counts that frame's time too: the retry comes one frame before the full delay.
+// A retry comes at its delay or in the frame after it, never before.
 void ExpectGaps(const std::vector<double>& gaps, const std::vector<double>& delays) {
     ASSERT_EQ(gaps.size(), delays.size());
     for (std::size_t i = 0; i < gaps.size(); ++i) {
-        EXPECT_DOUBLE_EQ(gaps[i], delays[i] - kFrame) << "retry " << i;
+        EXPECT_GE(gaps[i], delays[i] - 1e-6) << "retry " << i;
+        EXPECT_LE(gaps[i], delays[i] + kFrame + 1e-6) << "retry " << i;
     }
 }
 
@@ -94,10 +94,9 @@ TEST_F(MediationAdProviderTest, ALoadedAdRestartsTheBackOffOfItsFormatOnly) {
     EXPECT_EQ(provider.rewardedRetryAttempt(), 1);
     const double failedAt = Ad("rewarded", "load_failed").back()["unscaled"];
     const std::size_t loads = Ad("rewarded", "load").size();
-    RunFor(2.0);
+    RunFor(2.0 + kFrame);
     ASSERT_EQ(Ad("rewarded", "load").size(), loads + 1);
-    EXPECT_DOUBLE_EQ(Ad("rewarded", "load").back()["unscaled"].get<double>() - failedAt,
-                     2.0 - kFrame);
+    ExpectGaps({Ad("rewarded", "load").back()["unscaled"].get<double>() - failedAt}, {2.0});
 }
 
 TEST_F(MediationAdProviderTest, APendingRetryIsNotCancelledByALoadAfterAShowing) {
@@ -109,7 +108,7 @@ TEST_F(MediationAdProviderTest, APendingRetryIsNotCancelledByALoadAfterAShowing)
     RunFor(0.5);
     const std::size_t before = Ad("rewarded", "load").size();
     provider.LoadRewarded();  // another load meanwhile
-    RunFor(2.0);
+    RunFor(2.0 + kFrame);
     EXPECT_EQ(Ad("rewarded", "load").size(), before + 2) << "the pending retry still ran";
 }
 
@@ -146,6 +145,44 @@ TEST_F(MediationAdProviderTest, RewardedShowingAnswersWhetherTheRewardCameBefore
         RunFor(3.0);
         EXPECT_EQ(answers.size(), 1u) << "no late reward or event answers again";
     }
+}
+
+TEST_F(MediationAdProviderTest, RepeatedOrLateEventsOfAShowingNeverAnswerOrRewardAgain) {
+    MediationAdProvider& provider = StartProvider();
+    ads::RewardedAdEvents& rewarded = sdk().rewardedEvents;
+    ads::AdInfo info;
+    info.format = ads::AdFormat::Rewarded;
+    std::vector<std::string> answers;
+    auto answer = [&](const char* placement) {
+        return [&answers, placement](bool earned) {
+            answers.push_back(fmt::format("{} {}", placement, earned));
+        };
+    };
+    provider.ShowRewarded("hint", answer("hint"));
+    RunFor(1.25);  // watched long enough
+    ASSERT_TRUE(sdk().CloseAd());
+    RunFor(kFrame);
+    rewarded.hidden.Raise(info.adUnitId, info);  // the same showing reported closed again
+    RunFor(1.0);
+    EXPECT_EQ(answers, std::vector<std::string>{"hint true"}) << "one showing, one reward";
+
+    // A reward of the closed showing arriving after the next one was asked for stays with its
+    // own showing.
+    provider.ShowRewarded("skip", answer("skip"));
+    rewarded.rewardReceived.Raise(info.adUnitId, ads::Reward{}, info);
+    RunFor(kFrame);
+    ASSERT_TRUE(sdk().CloseAd());
+    RunFor(kFrame);
+    EXPECT_EQ(answers, (std::vector<std::string>{"hint true", "skip false"}));
+
+    int closed = 0;
+    provider.ShowInterstitial("win", [&] { ++closed; });
+    RunFor(kFrame);
+    ASSERT_TRUE(sdk().CloseAd());
+    RunFor(kFrame);
+    sdk().interstitialEvents.hidden.Raise(info.adUnitId, info);
+    RunFor(kFrame);
+    EXPECT_EQ(closed, 1);
 }
 
 TEST_F(MediationAdProviderTest, ASecondShowingReplacesTheFirstCallback) {

@@ -62,4 +62,10 @@ class InvalidOperationException : public Exception {
     using Exception::Exception;
 };
 
+// An object found under a name is not of the class asked for.
+class InvalidCastException : public Exception {
+  public:
+    using Exception::Exception;
+};
+
 }  // namespace engine
