@@ -1,4 +1,5 @@
-// Frame drawing with the software renderer at 1080x1920, and the interface hit query.
+// Frame drawing at 1080x1920 with the software target and through a window's SDL renderer, and
+// the interface hit query.
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/render/line_renderer.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -54,14 +56,28 @@ RectTransform& UiElementUnder(Transform& parent, Vec2 at, Vec2 size) {
     return rt;
 }
 
-// 200 sprites, a 300-point line and 60 interface elements (panels, buttons, labels).
-// `rotatedShare` of the sprites (0..1) are turned, which takes the slower mapped blit instead of
-// a straight copy.
-void BuildScene(double rotatedShare) {
+// An opaque picture the size of the screen, as a level's background is.
+std::shared_ptr<Sprite> Backdrop() {
+    std::vector<std::uint8_t> px(static_cast<std::size_t>(1080 * 1920 * 4), 255);
+    for (std::size_t i = 0; i < px.size(); i += 4) {
+        px[i] = static_cast<std::uint8_t>((i / 4 / 1080) * 255 / 1920);
+    }
+    return Sprite::Whole(Texture2D::FromPixels(1080, 1920, px));
+}
+
+// 200 sprites, a 300-point line and 60 interface elements (panels, buttons, labels), over an
+// opaque full-screen background when asked. `rotatedShare` of the sprites (0..1) are turned,
+// which takes the slower mapped blit instead of a straight copy.
+void BuildScene(double rotatedShare, bool background = false) {
     GameObject& cam = GameObject::Create("Main Camera");
     cam.SetTag("MainCamera");
     cam.transform().SetPosition({0, 0, -10});
     cam.AddComponent<Camera>().orthographicSize = 9.6f;
+    if (background) {
+        auto& backdrop = GameObject::Create("background").AddComponent<SpriteRenderer>();
+        backdrop.sprite = Backdrop();
+        backdrop.sortingOrder = -100;
+    }
     auto sprite = Disc(64);
     for (int i = 0; i < 200; ++i) {
         GameObject& go = GameObject::Create("sprite");
@@ -114,6 +130,55 @@ void BM_DrawFrameSoftware1080x1920(benchmark::State& state) {
 }
 // The argument: percent of the sprites that are rotated.
 BENCHMARK(BM_DrawFrameSoftware1080x1920)->Arg(0)->Arg(25)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// A level's frame: the same over an opaque full-screen background.
+void BM_DrawFrameSoftwareOverBackground1080x1920(benchmark::State& state) {
+    Engine engine(Phone());
+    BuildScene(static_cast<double>(state.range(0)) / 100.0, true);
+    SoftwareTarget target(1080, 1920);
+    RenderSystem& rs = RenderSystem::Current();
+    rs.DrawFrame(target);
+    for (auto _ : state) {
+        rs.DrawFrame(target);
+    }
+}
+BENCHMARK(BM_DrawFrameSoftwareOverBackground1080x1920)->Arg(25)->Unit(benchmark::kMillisecond);
+
+// The on-screen path: the same scene through the window's SDL renderer, drawn and presented
+// (Repaint) into a hidden 1080x1920 window. Which renderer SDL picks depends on the display:
+// run it under the display the game uses (for example Xvfb, or SDL_VIDEODRIVER=dummy for
+// SDL's software window renderer); the renderer's name is reported.
+void BM_DrawFrameWindow1080x1920(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                          1080, 1920, SDL_WINDOW_HIDDEN);
+    if (window == nullptr) {
+        state.SkipWithError(SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return;
+    }
+    {
+        Engine engine(Phone());
+        BuildScene(static_cast<double>(state.range(0)) / 100.0, true);
+        RenderSystem& rs = RenderSystem::Current();
+        rs.AttachWindow(window);
+        rs.Repaint();  // uploads textures and texts once
+        for (auto _ : state) {
+            rs.Repaint();
+        }
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(SDL_GetRenderer(window), &info) == 0) {
+            state.SetLabel(info.name);
+        }
+        rs.DetachWindow();
+    }
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_DrawFrameWindow1080x1920)->Arg(25)->Unit(benchmark::kMillisecond);
 
 void BM_RaycastAll200Elements(benchmark::State& state) {
     Engine engine(Phone());

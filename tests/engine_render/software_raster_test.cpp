@@ -137,6 +137,40 @@ TEST_F(SoftwareRasterTest, TranslucentSpritesBlendOverTheBackground) {
     }
 }
 
+TEST_F(SoftwareRasterTest, TheClearIsLeftOutOnlyUnderAnImageThatCoversEveryPixelOpaquely) {
+    // A 2x2 image stretched over the whole 160x120 target (or not quite): only where the image
+    // leaves a pixel uncovered or see-through may the background show.
+    struct Case {
+        const char* what;
+        std::uint8_t leftAlpha;  // of the image's left column
+        Color tint;
+        Vec2 scale;
+        std::array<int, 3> topLeft;
+    } cases[] = {
+        {"opaque and covering", 255, Color::white(), {80, 60}, {255, 0, 0}},
+        {"see-through texels", 0, Color::white(), {80, 60}, {0, 0, 255}},
+        {"faded by the tint", 255, {1, 1, 1, 0.5f}, {80, 60}, {128, 0, 127}},
+        {"a pixel short of the edges", 255, Color::white(), {79, 59}, {0, 0, 255}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::uint8_t> px = {255, 0, 0, 255, 255, 0, 0, 255,
+                                        255, 0, 0, 255, 255, 0, 0, 255};
+        px[3] = c.leftAlpha;
+        px[11] = c.leftAlpha;
+        auto sprite = Sprite::Whole(Texture2D::FromPixels(2, 2, px), {0.5f, 0.5f}, 1.0f);
+        Draw([](DrawContext& context) { context.Clear({0, 1, 0, 1}); });  // last frame's picture
+        target_.EndFrame();
+        DrawSprite(sprite, {80, 60}, 0.0f, c.scale, c.tint);
+        target_.EndFrame();
+        std::array<int, 3> got = Bytes(target_, 0, 119);
+        for (std::size_t i = 0; i < 3; ++i) {
+            EXPECT_NEAR(got[i], c.topLeft[i], 1) << c.what;
+        }
+    }
+    Draw([](DrawContext&) {});
+    EXPECT_EQ(Bytes(target_, 5, 5), (std::array<int, 3>{0, 0, 255})) << "a frame of nothing";
+}
+
 TEST_F(SoftwareRasterTest, TurnedSpritesReachTheirCornersAndNoFurther) {
     auto sprite = Solid(40, 20, {255, 255, 255, 255});
     for (float degrees : {30.0f, 45.0f, 160.0f, -75.0f}) {

@@ -318,11 +318,12 @@ void DrawContext::DrawTriangles(std::span<const DrawVertex> vertices, std::span<
     if (vertices.empty() || indices.empty()) {
         return;
     }
-    if (sprite == nullptr) {
-        if (SoftwareRasterizer* r = Rasterizer()) {
+    if (SoftwareRasterizer* r = Rasterizer()) {
+        if (sprite == nullptr) {
             FillTrianglesSoftware(*r, vertices, indices, static_cast<float>(height_));
             return;
         }
+        r->FlushClear();  // SDL's renderer draws the textured mesh into the same pixels
     }
     static std::vector<SDL_Vertex> converted;  // reused: drawing is main-thread only
     converted.resize(vertices.size());

@@ -165,6 +165,7 @@ detail::OwnedSurface::~OwnedSurface() {
 }
 
 Color SoftwareTarget::ReadPixel(int x, int y) const {
+    rasterizer_.FlushClear();
     int sdlY = surface_->h - 1 - y;
     if (x < 0 || sdlY < 0 || x >= surface_->w || sdlY >= surface_->h) {
         throw ArgumentOutOfRangeException("x, y", fmt::format("{}, {}", x, y),
@@ -174,6 +175,7 @@ Color SoftwareTarget::ReadPixel(int x, int y) const {
 }
 
 bool SoftwareTarget::SavePng(const std::string& path, std::string& error) const {
+    rasterizer_.FlushClear();
     // Encoded in memory first, so the file is written and checked in one go.
     std::vector<std::byte> png;
     SDL_RWops* sink = SDL_AllocRW();

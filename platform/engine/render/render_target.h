@@ -89,7 +89,11 @@ class SoftwareTarget final : private detail::OwnedSurface, public RenderTarget {
   public:
     SoftwareTarget(int width, int height);
 
-    SDL_Surface* surface() const { return surface_; }
+    // The pixels, with any clear the rasteriser still holds back done.
+    SDL_Surface* surface() const {
+        rasterizer_.FlushClear();
+        return surface_;
+    }
     // The colour of one output pixel, x from the left and y from the BOTTOM (screen coordinates).
     Color ReadPixel(int x, int y) const;
     // Writes the surface as PNG; false with a reason.
@@ -102,7 +106,8 @@ class SoftwareTarget final : private detail::OwnedSurface, public RenderTarget {
   private:
     explicit SoftwareTarget(SDL_Surface* surface);
 
-    SoftwareRasterizer rasterizer_;
+    // Mutable: a read does the clear the rasteriser may still hold back.
+    mutable SoftwareRasterizer rasterizer_;
 };
 
 }  // namespace engine

@@ -24,17 +24,50 @@ int TruncatedPixel(float v) {
 }  // namespace
 
 void SoftwareRasterizer::Clear(raster::Rgba8 color) {
-    raster::Clear(target_, raster::PackArgb(255, color.r, color.g, color.b));
+    // Held back: when the first thing drawn covers every pixel opaquely (a full-screen
+    // background), the clear would only be painted over.
+    pendingClear_ = raster::PackArgb(255, color.r, color.g, color.b);
+}
+
+void SoftwareRasterizer::FlushClear() {
+    if (pendingClear_) {
+        raster::Clear(target_, *pendingClear_);
+        pendingClear_.reset();
+    }
+}
+
+bool SoftwareRasterizer::CoversTarget(const raster::RasterImage& image, raster::IntRect source,
+                                      raster::IntRect dest, raster::Rgba8 tint) const {
+    if (tint.a != 255 || dest.x > 0 || dest.y > 0 ||
+        static_cast<long long>(dest.x) + dest.w < target_.width ||
+        static_cast<long long>(dest.y) + dest.h < target_.height || source.w <= 0 ||
+        source.h <= 0 || source.x < 0 || source.y < 0 || source.x + source.w > image.width() ||
+        source.y + source.h > image.height()) {
+        return false;
+    }
+    for (int y = source.y; y < source.y + source.h; ++y) {
+        const raster::RasterImage::RowRun& run = image.Run(y);
+        if (!run.opaque || run.begin > source.x || run.end < source.x + source.w) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void SoftwareRasterizer::Fill(raster::IntRect area, raster::Rgba8 color) {
+    FlushClear();
     raster::Fill(target_, area, color);
 }
 
 void SoftwareRasterizer::DrawImage(const std::shared_ptr<Texture2D>& texture,
                                    raster::IntRect source, raster::IntRect dest, bool flipX,
                                    bool flipY, raster::Rgba8 tint) {
-    raster::BlitScaled(target_, ImageFor(texture), source, dest, flipX, flipY, tint);
+    const raster::RasterImage& image = ImageFor(texture);
+    if (pendingClear_ && CoversTarget(image, source, dest, tint)) {
+        pendingClear_.reset();
+    }
+    FlushClear();
+    raster::BlitScaled(target_, image, source, dest, flipX, flipY, tint);
 }
 
 void SoftwareRasterizer::DrawImageQuad(const std::shared_ptr<Texture2D>& texture,
@@ -67,6 +100,7 @@ void SoftwareRasterizer::DrawImageQuad(const std::shared_ptr<Texture2D>& texture
     int x0 = ToPixel(minX, false);
     int y0 = ToPixel(minY, false);
     raster::IntRect bounds{x0, y0, ToPixel(maxX, true) - x0, ToPixel(maxY, true) - y0};
+    FlushClear();
     raster::BlitMapped(target_, ImageFor(texture), source, m, bounds, tint);
 }
 
@@ -79,10 +113,12 @@ void SoftwareRasterizer::FillTriangle(const std::array<Vec2, 3>& corners,
         }
         v[i] = {TruncatedPixel(corners[i].x), TruncatedPixel(corners[i].y), colors[i]};
     }
+    FlushClear();
     raster::FillTriangle(target_, v[0], v[1], v[2]);
 }
 
 void SoftwareRasterizer::EndFrame() {
+    FlushClear();
     std::erase_if(images_, [](const auto& item) { return item.second.source.expired(); });
 }
 

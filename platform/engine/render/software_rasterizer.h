@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 
 namespace engine {
@@ -20,7 +21,11 @@ class SoftwareRasterizer {
   public:
     explicit SoftwareRasterizer(raster::PixelBuffer target) : target_(target) {}
 
+    // Clears at the first drawing that does not cover the whole target opaquely, or at EndFrame.
     void Clear(raster::Rgba8 color);
+    // Does a clear still held back; anything that reaches the pixels by another way (SDL's
+    // renderer, a read) calls it first.
+    void FlushClear();
     void Fill(raster::IntRect area, raster::Rgba8 color);
     // `source` (texture pixels) stretched over `dest`, mirrored when asked.
     void DrawImage(const std::shared_ptr<Texture2D>& texture, raster::IntRect source,
@@ -33,7 +38,8 @@ class SoftwareRasterizer {
     void FillTriangle(const std::array<Vec2, 3>& corners,
                       const std::array<raster::Rgba8, 3>& colors);
 
-    // Drops the copies of textures that no longer exist.
+    // Ends the frame's drawing (a clear still held back is done now) and drops the copies of
+    // textures that no longer exist.
     void EndFrame();
     std::size_t cachedImageCount() const { return images_.size(); }
 
@@ -43,8 +49,11 @@ class SoftwareRasterizer {
         std::unique_ptr<raster::RasterImage> image;
     };
     const raster::RasterImage& ImageFor(const std::shared_ptr<Texture2D>& texture);
+    bool CoversTarget(const raster::RasterImage& image, raster::IntRect source,
+                      raster::IntRect dest, raster::Rgba8 tint) const;
 
     raster::PixelBuffer target_;
+    std::optional<std::uint32_t> pendingClear_;
     std::unordered_map<std::uint64_t, CachedImage> images_;
 };
 
