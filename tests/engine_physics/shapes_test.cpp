@@ -88,6 +88,66 @@ TEST_F(ShapesTest, BadPiecesAreLeftOutWithAWarningAndTheWorldRunsOn) {
     EXPECT_LT(line.transform().position().y, 0.5f);  // the good piece fell onto the floor
 }
 
+// Pieces far out (placed by a huge offset or scale) would abort Box2D's time-of-impact solver or
+// turn whole worlds to NaN: they are left out like any other bad piece.
+TEST_F(ShapesTest, PiecesBeyondTheWorldBoundAreLeftOut) {
+    Floor();
+    const float far[] = {2e4f, 5e9f, 1e7f, 3e38f};
+    std::vector<Collider2D*> colliders;
+    for (float at : far) {
+        GameObject& go = Make(fmt::format("Far{}", at), {0, 2});
+        go.AddComponent<Rigidbody2D>();
+        auto& poly = go.AddComponent<PolygonCollider2D>();
+        poly.SetPathCount(1);
+        poly.SetPath(0, std::vector<Vec2>{{at, 0}, {at + 1, 0}, {at, 1}});
+        colliders.push_back(&poly);
+        auto& circle = go.AddComponent<CircleCollider2D>();
+        circle.SetOffset({0, -at});
+        circle.SetRadius(0.5f);
+        colliders.push_back(&circle);
+    }
+    GameObject& near = Make("Near", {0, 2});
+    near.AddComponent<Rigidbody2D>();
+    auto& good = Box(near, {1, 1});
+    Step(60);
+    for (Collider2D* c : colliders) {
+        EXPECT_EQ(world().PieceCount(*c), 0u) << c->gameObject().name();
+    }
+    ASSERT_EQ(warnings.size(), std::size(far) * 2);
+    EXPECT_NE(warnings[0].find("beyond the world bound of 10000 units"), std::string::npos)
+        << warnings[0];
+    EXPECT_EQ(world().PieceCount(good), 1u);
+    EXPECT_NEAR(near.transform().position().y, 0.5f, 0.05f) << "the world runs on";
+}
+
+// A body that flies or is put beyond the bound leaves the simulation, once logged, and the
+// others go on; put back inside, it is simulated again.
+TEST_F(ShapesTest, ABodyBeyondTheWorldBoundIsTakenOutUntilMovedBack) {
+    Floor();
+    GameObject& faller = Make("Faller", {50, 0});  // nothing under it: falls for ever
+    faller.AddComponent<Rigidbody2D>();
+    Box(faller, {0.2f, 0.2f});
+    GameObject& placed = Make("Placed", {0, 1e9f});
+    placed.AddComponent<Rigidbody2D>();
+    Box(placed, {1, 1});
+    GameObject& rock = Make("Rock", {2, 2});
+    rock.AddComponent<Rigidbody2D>();
+    Box(rock, {1, 1});
+    Step(6000);  // two minutes: at Box2D's top speed of 2 units a step it passes the bound
+    ASSERT_EQ(warnings.size(), 2u) << ::testing::PrintToString(warnings);
+    EXPECT_NE(warnings[0].find("'Placed'"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[1].find("'Faller'"), std::string::npos) << warnings[1];
+    EXPECT_NE(warnings[1].find("taken out of the simulation"), std::string::npos);
+    const float left = faller.transform().position().y;
+    EXPECT_TRUE(left < -9000.0f && left >= -1e4f) << "it keeps its last place inside: " << left;
+    EXPECT_NEAR(rock.transform().position().y, 0.5f, 0.05f) << "the others go on";
+
+    placed.transform().SetPosition({-2, 3, 0});
+    Step(60);
+    EXPECT_NEAR(placed.transform().position().y, 0.5f, 0.05f) << "back inside, it falls again";
+    EXPECT_EQ(warnings.size(), 2u);
+}
+
 struct BadSizeCase {
     const char* name;
     std::function<Collider2D&(GameObject&)> make;

@@ -97,6 +97,11 @@ PieceProblem CheckConvexPiece(std::span<const Vec2> points) {
             return PieceProblem::NotFinite;
         }
     }
+    for (Vec2 p : points) {
+        if (std::fabs(p.x) > kPhysicsWorldBound || std::fabs(p.y) > kPhysicsWorldBound) {
+            return PieceProblem::OutOfBounds;
+        }
+    }
     if (points.size() < 3) {
         return PieceProblem::TooFewPoints;
     }
@@ -134,7 +139,14 @@ PieceProblem CheckCircle(Vec2 center, float radius) {
     if (!Finite(center) || !std::isfinite(radius)) {
         return PieceProblem::NotFinite;
     }
-    return radius > 0.0f ? PieceProblem::None : PieceProblem::NotPositive;
+    if (!(radius > 0.0f)) {
+        return PieceProblem::NotPositive;
+    }
+    if (std::fabs(center.x) + radius > kPhysicsWorldBound ||
+        std::fabs(center.y) + radius > kPhysicsWorldBound) {
+        return PieceProblem::OutOfBounds;
+    }
+    return PieceProblem::None;
 }
 
 const char* Describe(PieceProblem problem) {
@@ -153,6 +165,8 @@ const char* Describe(PieceProblem problem) {
             return "its size is not positive";
         case PieceProblem::Collinear:
             return "its points are collinear (no area)";
+        case PieceProblem::OutOfBounds:
+            return "it reaches beyond the world bound of 10000 units";
     }
     return "unknown";
 }

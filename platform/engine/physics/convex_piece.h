@@ -13,6 +13,11 @@ namespace engine {
 
 inline constexpr float kPhysicsLinearSlop = 0.005f;
 inline constexpr int kPhysicsMaxPolygonVertices = 8;
+// How far from the origin a piece (in its body's frame, or the world's for a static one) or a
+// body may lie, in units: a thousand times any level, and where a float still resolves 0.001, well
+// under the linear slop. Beyond it Box2D's solvers lose their precision: bodies turn to NaN and
+// the time-of-impact solver aborts.
+inline constexpr float kPhysicsWorldBound = 10000.0f;
 
 enum class PieceProblem {
     None,
@@ -21,7 +26,8 @@ enum class PieceProblem {
     TooFewPoints,
     TooManyPoints,
     Welded,
-    Collinear
+    Collinear,
+    OutOfBounds
 };
 
 // Why Box2D would refuse the polygon, or PieceProblem::None.

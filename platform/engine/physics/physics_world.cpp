@@ -173,6 +173,9 @@ void PhysicsWorld::SyncBodies() {
         bool moved = t.hasChanged;
         if (moved && rb.body_ != nullptr) {
             Vec3 p = t.position();
+            if (!PlaceWithinBound(rb, {p.x, p.y})) {
+                continue;
+            }
             rb.body_->SetTransform({p.x, p.y}, t.rotationZ() * mathf::kDeg2Rad);
             if (rb.bodyType_ != RigidbodyType2D::Static) {
                 rb.body_->SetAwake(true);
@@ -237,6 +240,9 @@ void PhysicsWorld::WriteBack() {
         }
         Transform& t = rb->transform();
         b2Vec2 p = rb->body_->GetPosition();
+        if (!PlaceWithinBound(*rb, {p.x, p.y})) {
+            continue;  // the transform keeps the last place inside
+        }
         t.SetPositionAndRotation({p.x, p.y, t.position().z},
                                  rb->body_->GetAngle() * mathf::kRad2Deg);
         t.hasChanged = false;
@@ -357,7 +363,7 @@ void PhysicsWorld::ApplySettings(Rigidbody2D& rb) {
     body->SetGravityScale(rb.gravityScale_);
     body->SetLinearDamping(rb.drag_);
     body->SetAngularDamping(rb.angularDrag_);
-    bool enabled = rb.simulated_ && rb.registered_;
+    bool enabled = rb.simulated_ && rb.registered_ && !rb.outOfWorld_;
     if (body->IsEnabled() != enabled) {
         body->SetEnabled(enabled);
     }
@@ -407,6 +413,25 @@ void PhysicsWorld::UpdateMass(Rigidbody2D& rb) {
     body->SetMassData(&data);
 }
 
+// A body beyond the world bound (or at a position that is not finite) is taken out of the
+// simulation, once logged, until its transform brings it back inside. False while it is out.
+bool PhysicsWorld::PlaceWithinBound(Rigidbody2D& rb, Vec2 position) {
+    const bool inside = std::fabs(position.x) <= kPhysicsWorldBound &&
+                        std::fabs(position.y) <= kPhysicsWorldBound;  // false for NaN
+    if (inside == !rb.outOfWorld_) {
+        return inside;
+    }
+    rb.outOfWorld_ = !inside;
+    if (!inside) {
+        Log::Warning(fmt::format(
+            "Rigidbody2D on '{}' is at ({}, {}), beyond the world bound of {} units: it is taken "
+            "out of the simulation until it is moved back.",
+            rb.gameObject().name(), position.x, position.y, kPhysicsWorldBound));
+    }
+    ApplySettings(rb);
+    return inside;
+}
+
 void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     b2Body& body = EnsureBody(rb);
     if (!rb.registered_) {
@@ -415,7 +440,9 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     }
     Transform& t = rb.transform();
     Vec3 p = t.position();
-    body.SetTransform({p.x, p.y}, t.rotationZ() * mathf::kDeg2Rad);
+    if (PlaceWithinBound(rb, {p.x, p.y})) {
+        body.SetTransform({p.x, p.y}, t.rotationZ() * mathf::kDeg2Rad);
+    }
     ApplySettings(rb);
     // Colliders already built under this object (static, or on a body further up) move here.
     std::vector<Collider2D*> colliders;

@@ -56,6 +56,7 @@ class PhysicsWorld : public EngineService {
     void RemoveBody(Rigidbody2D& body);
     void DestroyBody(Rigidbody2D& body);
     void ApplySettings(Rigidbody2D& body);
+    bool PlaceWithinBound(Rigidbody2D& rb, Vec2 position);
     void AddCollider(Collider2D& collider);
     void RemoveCollider(Collider2D& collider);
     void MarkDirty(Collider2D& collider);

@@ -82,8 +82,9 @@ class Rigidbody2D : public Component {
     float angularVelocity_ = 0.0f;
     Vec2 pendingForce_{};
 
-    b2Body* body_ = nullptr;                  // owned by the world's b2World
-    bool registered_ = false;                 // in the world's list of bodies (active)
+    b2Body* body_ = nullptr;   // owned by the world's b2World
+    bool registered_ = false;  // in the world's list of bodies (active)
+    bool outOfWorld_ = false;  // beyond the world bound: out of the simulation until moved back
     std::vector<Ref<Collider2D>> colliders_;  // colliders whose fixtures sit on this body
 };
 

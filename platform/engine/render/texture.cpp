@@ -2,12 +2,16 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
+#include "engine/render/image_size.h"
 #include "engine/render/surface_pixel.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fmt/format.h>
 
 #include <cstring>
+#include <limits>
 
 namespace engine {
 namespace {
@@ -41,8 +45,26 @@ Texture2D::~Texture2D() {
 
 std::shared_ptr<Texture2D> Texture2D::FromEncoded(std::span<const std::uint8_t> bytes,
                                                   std::string name) {
+    // The size is read from the header first: the decoder would allocate whatever it declares.
+    std::optional<EncodedImageHeader> header = ReadImageHeader(bytes);
+    if (!header) {
+        Log::Error("Could not decode the image '" + name + "': it is not a PNG or JPEG image");
+        return nullptr;
+    }
+    if (header->width == 0 || header->height == 0 || header->width > kMaxSide ||
+        header->height > kMaxSide) {
+        Log::Error(fmt::format(
+            "Could not decode the image '{}': it is {} x {} pixels; each side must be 1 to {}",
+            name, header->width, header->height, kMaxSide));
+        return nullptr;
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        Log::Error("Could not decode the image '" + name + "': the file is over 2 GB");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    SDL_Surface* surface = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    const char* type = header->format == EncodedImageHeader::Format::Png ? "PNG" : "JPG";
+    SDL_Surface* surface = rw != nullptr ? IMG_LoadTyped_RW(rw, 1, type) : nullptr;
     if (surface == nullptr) {
         Log::Error("Could not decode the image '" + name + "': " + IMG_GetError());
         return nullptr;
@@ -51,12 +73,13 @@ std::shared_ptr<Texture2D> Texture2D::FromEncoded(std::span<const std::uint8_t> 
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& path) {
-    SDL_Surface* surface = IMG_Load(path.c_str());
-    if (surface == nullptr) {
-        Log::Error("Could not load the image '" + path + "': " + IMG_GetError());
+    std::string error;
+    auto bytes = ReadWholeFile(path, kMaxFileBytes, error);
+    if (!bytes) {
+        Log::Error("Could not load the image '" + path + "': " + error);
         return nullptr;
     }
-    return std::make_shared<Texture2D>(surface, path);
+    return FromEncoded({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, path);
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromPixels(int width, int height,

@@ -23,7 +23,13 @@ class Texture2D {
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
-    // Decodes a PNG (or any SDL_image format); logs the reason and returns nullptr on bad data.
+    // The longest side an image may have: what a phone's graphics chip takes.
+    static constexpr std::uint32_t kMaxSide = 8192;
+    // The largest image file FromFile reads.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
+
+    // Decodes a PNG or JPEG of at most kMaxSide pixels a side, whose size is read from its header
+    // before decoding; logs the reason and returns nullptr on bad data or a bigger image.
     static std::shared_ptr<Texture2D> FromEncoded(std::span<const std::uint8_t> bytes,
                                                   std::string name);
     static std::shared_ptr<Texture2D> FromFile(const std::string& path);
