@@ -8,9 +8,14 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
 #include <limits>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -72,6 +77,10 @@ OpenAttempt TryOpen(const std::string& path) {
     }
     // Closing must not fold a log into a file that is about to be refused.
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    // SQLite quietly opens a file it may not write read-only; every write would then fail.
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        return Fail(std::move(attempt), {SQLITE_READONLY, "the file cannot be written"}, false);
+    }
 
     std::string answer;
     if (!sqlite::QueryText(db, "PRAGMA quick_check", answer, failure)) {
@@ -111,6 +120,121 @@ OpenAttempt TryOpen(const std::string& path) {
     return attempt;
 }
 
+// One entry as stored, whatever its kind.
+struct StoredEntry {
+    std::string key;
+    std::int64_t kind = 0;
+    int type = SQLITE_NULL;
+    std::int64_t integer = 0;
+    double real = 0.0;
+    std::string text;
+};
+
+struct Salvage {
+    std::vector<StoredEntry> entries;
+    std::optional<std::int64_t> total;  // how many the file held, when it can still tell
+};
+
+// The path as an SQLite file URI, so that it can be opened with parameters.
+std::string FileUri(const std::string& path) {
+    std::string uri = "file:";
+    for (char ch : path) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri.push_back(ch);
+        } else {
+            uri += fmt::format("%{:02X}", c);
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// Reads every entry that can still be read from the file at `path`, which is never written:
+// forward in key order up to the first unreadable page, then backward from the last key to the
+// first unreadable page, so one damaged page loses only the entries on it.
+Salvage ReadWhatRemains(const std::string& path) {
+    Salvage salvage;
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(FileUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    sqlite::ConnectionHandle db(raw);
+    if (db == nullptr || sqlite3_errcode(raw) != SQLITE_OK) {
+        return salvage;
+    }
+    sqlite::Failure failure;
+    std::string count;
+    // The count fails at a damaged page: then how many were lost is not known.
+    if (sqlite::QueryText(raw, "SELECT count(*) FROM entries", count, failure)) {
+        salvage.total = std::strtoll(count.c_str(), nullptr, 10);
+    }
+    auto scan = [&](const char* sql, const std::string* stopAt) {
+        sqlite::Statement statement;
+        if (!sqlite::Prepare(raw, sql, statement, failure)) {
+            return;
+        }
+        sqlite::Statement::Use use(statement);
+        while (use.Step() == SQLITE_ROW) {
+            StoredEntry entry;
+            entry.key = use.ColumnText(0);
+            if (stopAt != nullptr && entry.key <= *stopAt) {
+                return;
+            }
+            entry.kind = use.ColumnInt(1);
+            entry.type = use.ColumnType(2);
+            entry.integer = use.ColumnInt(2);
+            entry.real = use.ColumnDouble(2);
+            entry.text = use.ColumnText(2);
+            salvage.entries.push_back(std::move(entry));
+        }
+    };
+    scan("SELECT key, kind, value FROM entries ORDER BY key", nullptr);
+    const std::size_t forward = salvage.entries.size();
+    std::string lastForward = forward > 0 ? salvage.entries.back().key : std::string();
+    scan("SELECT key, kind, value FROM entries ORDER BY key DESC",
+         forward > 0 ? &lastForward : nullptr);
+    return salvage;
+}
+
+// Writes `entries` into the new store in one transaction; false when that fails.
+bool WriteEntries(Connection& connection, const std::vector<StoredEntry>& entries) {
+    sqlite::Failure failure;
+    sqlite3* db = connection.db.get();
+    if (!sqlite::Execute(db, "BEGIN", failure)) {
+        return false;
+    }
+    for (const StoredEntry& entry : entries) {
+        sqlite::Statement::Use use(connection.write);
+        use.Bind(1, entry.key);
+        use.Bind(2, entry.kind);
+        switch (entry.type) {
+            case SQLITE_INTEGER:
+                use.Bind(3, entry.integer);
+                break;
+            case SQLITE_FLOAT:
+                use.Bind(3, entry.real);
+                break;
+            case SQLITE_NULL:
+                use.BindNull(3);
+                break;
+            default:
+                use.Bind(3, std::string_view(entry.text));
+                break;
+        }
+        if (use.Step() != SQLITE_DONE) {
+            sqlite::Execute(db, "ROLLBACK", failure);
+            return false;
+        }
+    }
+    return sqlite::Execute(db, "COMMIT", failure);
+}
+
+std::string LostText(const Salvage& salvage) {
+    if (!salvage.total) {
+        return "the entries on its damaged pages are lost";
+    }
+    const auto saved = static_cast<std::int64_t>(salvage.entries.size());
+    return fmt::format("{} lost", std::max<std::int64_t>(0, *salvage.total - saved));
+}
+
 const char* KindName(Kind kind) {
     switch (kind) {
         case Kind::Int:
@@ -148,33 +272,46 @@ void KeyValueStore::Impl::Open() {
     std::string reason = attempt.reason;
     if (attempt.brokenFile) {
         attempt.connection = {};  // let go of the file before it is renamed
+        Salvage salvage = ReadWhatRemains(path);
         std::string error;
         const std::string aside = store_file::MoveAside(path, error);
         if (aside.empty()) {
             reason += "; " + error;
         } else {
-            Log::Error(fmt::format(
-                "The store file '{}' cannot be read ({}); it was kept as '{}' and the game starts "
-                "from default values.",
-                path, reason, aside));
             OpenAttempt fresh = TryOpen(path);
             if (fresh.ok) {
                 connection = std::move(fresh.connection);
                 persistent = true;
+                const bool saved = WriteEntries(connection, salvage.entries);
+                Log::Error(fmt::format(
+                    "The store file '{}' cannot be read ({}); it was kept as '{}'. {} entries "
+                    "were saved into a new store, {}.",
+                    path, reason, aside, saved ? salvage.entries.size() : 0,
+                    saved ? LostText(salvage) : "but writing them failed"));
                 return;
             }
+            Log::Error(fmt::format("The store file '{}' cannot be read ({}); it was kept as '{}'.",
+                                   path, reason, aside));
             reason = fresh.reason;
         }
     }
-    Log::Error(fmt::format(
-        "The store file '{}' cannot be used ({}); values are kept in memory for this run only.",
-        path, reason));
     OpenAttempt memory = TryOpen(kMemoryPath);
     if (!memory.ok) {
         throw StoreError("Cannot open an in-memory store: " + memory.reason);
     }
     connection = std::move(memory.connection);
     persistent = false;
+    // What the file holds is still the player's: read into memory when it can be read at all.
+    std::error_code ec;
+    Salvage salvage;
+    if (!attempt.brokenFile && std::filesystem::is_regular_file(path, ec)) {
+        salvage = ReadWhatRemains(path);
+        WriteEntries(connection, salvage.entries);
+    }
+    Log::Error(fmt::format(
+        "The store file '{}' cannot be used ({}); {} entries were read from it and changes are "
+        "kept in memory for this run only.",
+        path, reason, salvage.entries.size()));
 }
 
 void KeyValueStore::Impl::Throw(std::string_view action, std::string_view key) const {

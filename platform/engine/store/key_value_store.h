@@ -9,10 +9,11 @@
 // back to an earlier, still consistent state, which is an acceptable loss for game values.
 //
 // Opening runs SQLite's quick check over the file (the store holds a few dozen small entries). A
-// file that fails it, or is not a store at all, is renamed aside with its log (never deleted), the
-// log says so, and the game starts from default values in a new file. A file that cannot be
-// opened for another reason (no permission, no space) is left alone and the store lives in memory
-// for the run.
+// file that fails it, or is not a store at all, is renamed aside with its log (never deleted);
+// every entry that can still be read from it is copied into a new file, and the log says how many
+// were saved and how many lost. A file that cannot be written (no permission, a read-only folder,
+// no space) is left alone: what can be read from it is loaded into a store that lives in memory
+// for the run, and the log says once that changes will not be kept.
 
 #include "engine/core/exceptions.h"
 

@@ -20,6 +20,10 @@ void Statement::Use::Bind(int index, double value) {
     sqlite3_bind_double(statement_, index, value);
 }
 
+void Statement::Use::BindNull(int index) {
+    sqlite3_bind_null(statement_, index);
+}
+
 int Statement::Use::Step() {
     return sqlite3_step(statement_);
 }

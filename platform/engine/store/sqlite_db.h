@@ -43,6 +43,7 @@ class Statement {
         void Bind(int index, std::string_view text);
         void Bind(int index, std::int64_t value);
         void Bind(int index, double value);
+        void BindNull(int index);
         // SQLITE_ROW, SQLITE_DONE or an error code.
         int Step();
 
