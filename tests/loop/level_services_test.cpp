@@ -130,9 +130,8 @@ TEST_F(LevelServicesTest, TheCharacterViewIsRebuiltOnlyForANewRole) {
             break;
         }
     }
-    if (resources.GetComponentObject("Roles/" + first) == nullptr || second.empty()) {
-        GTEST_SKIP() << "needs the views of two roles in the component bundle";
-    }
+    ASSERT_NE(resources.GetComponentObject("Roles/" + first), nullptr);
+    ASSERT_FALSE(second.empty()) << "needs the views of two roles in the component bundle";
     engine::GameObject& winSpot = engine::GameObject::Create("WinSpot");
     engine::GameObject& failSpot = engine::GameObject::Create("FailSpot");
     failSpot.transform().SetPosition({3, 1, 0});

@@ -1,0 +1,67 @@
+// The level loop as a player drives it, through the program: play, read the labels, skip.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "run_vantle.h"
+
+#include <string>
+#include <vector>
+
+namespace scenario_test {
+namespace {
+
+using ::testing::ElementsAre;
+
+std::vector<std::string> Field(const RunResult& r, const std::string& type,
+                               const std::string& field) {
+    std::vector<std::string> out;
+    for (const auto& e : r.Events(type)) {
+        out.push_back(e[field].is_string() ? e[field].get<std::string>() : e[field].dump());
+    }
+    return out;
+}
+
+TEST(LevelLoopRun, PlayStartsLevelOneAndARewardedSkipLoadsLevelTwo) {
+    TempDir dir;
+    RunResult r = RunVantle(dir,
+                            "wait 3\n"  // the test ads are ready
+                            "click LevelEntrance\n"
+                            "frames 2\n"
+                            "expect text LevelLabel \"Level 1\"\n"
+                            "expect text TimeLabel 5\n"
+                            "click SkipButton\n"
+                            "wait 1.5\n"
+                            "ads close\n"
+                            "frames 2\n"
+                            "expect text LevelLabel \"Level 2\"\n",
+                            "--ad reward_time=1 --ad auto_close=false");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> states;
+    for (const auto& e : r.Events("state")) {
+        states.push_back(e["from"].get<std::string>() + ">" + e["to"].get<std::string>());
+    }
+    EXPECT_THAT(states, ElementsAre(">MainState", "MainState>GameState"));
+    EXPECT_THAT(Field(r, "status", "status"), ElementsAre("Ready", "Restart", "Destroy", "Ready"))
+        << "a first start raises only Ready";
+    EXPECT_THAT(Field(r, "level", "id"), ElementsAre("1", "2"));
+    const auto analytics = r.Events("analytics");
+    ASSERT_FALSE(analytics.empty());
+    EXPECT_EQ(analytics[0]["name"], "game_start");
+    EXPECT_EQ(analytics[0]["params"]["where"], "play");
+    EXPECT_EQ(analytics[0]["params"]["level"], 1);
+    bool stored = false;
+    for (const auto& e : r.Events("store")) {
+        stored |= e["key"] == "level_id" && e["value"] == 2;
+    }
+    EXPECT_TRUE(stored);
+}
+
+TEST(LevelLoopRun, AWrongLabelTextFailsTheRunNamingWhatItRead) {
+    TempDir dir;
+    RunResult r = RunVantle(dir, "wait 1\nexpect text LevelLabel \"Level 9\"\n");
+    EXPECT_EQ(r.exitCode, 2);
+    EXPECT_THAT(r.output, ::testing::HasSubstr("'LevelLabel' reads \"Level 1\""));
+}
+
+}  // namespace
+}  // namespace scenario_test
