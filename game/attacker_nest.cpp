@@ -77,7 +77,8 @@ void AttackerNest::MakeSchedule() {
 }
 
 void AttackerNest::Update() {
-    if (m_SpawnedCount >= m_SpawnCount) {
+    // Also idle while it has a count but no schedule yet (the attack has not begun here).
+    if (m_SpawnedCount >= m_SpawnCount || m_SpawnedCount >= ScheduledCount()) {
         return;
     }
     m_SpawnTimer += engine::Time::deltaTime();
@@ -105,7 +106,7 @@ void AttackerNest::Release() {
         "attacker",
         {{"what", "spawned"}, {"nest", gameObject().name()}, {"index", m_SpawnedCount}});
     m_SpawnedCount += 1;
-    if (m_SpawnedCount < m_SpawnCount) {
+    if (m_SpawnedCount < m_SpawnCount && m_SpawnedCount < ScheduledCount()) {
         m_NextSpawnTime += m_SpawnWeights[static_cast<std::size_t>(m_SpawnedCount)] /
                            static_cast<float>(m_WeightSum) * manager.TotalSpawnTime();
     }

@@ -47,6 +47,7 @@ class AttackerNest : public engine::MonoBehaviour {
     void Release();
     void PlaySoundIfEnabled();
     void StopSound();
+    int ScheduledCount() const { return static_cast<int>(m_SpawnWeights.size()); }
 
     engine::Ref<engine::Transform> m_Transform;
     int m_SpawnCount = 0;

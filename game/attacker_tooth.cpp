@@ -19,6 +19,7 @@ void AttackerTooth::Awake() {
 void AttackerTooth::AddForce(engine::Vec2 force, float drag) {
     m_Rigidbody->SetDrag(drag);
     m_Rigidbody->AddForce(force);
+    m_PushPending = true;
 }
 
 void AttackerTooth::FixedUpdate() {
@@ -26,7 +27,11 @@ void AttackerTooth::FixedUpdate() {
     if (body == nullptr) {
         return;
     }
-    if (!m_DragReleased && body->speed() < kDragReleaseSpeed) {
+    if (m_PushPending) {
+        // The push moves the body in the step that follows this call; until then its speed
+        // says nothing about the push having died down.
+        m_PushPending = false;
+    } else if (!m_DragReleased && body->speed() < kDragReleaseSpeed) {
         m_DragReleased = true;
         body->SetDrag(0.0f);
     }

@@ -35,7 +35,8 @@ class AttackerTooth : public engine::MonoBehaviour, public IDamageable {
   private:
     engine::Ref<engine::Rigidbody2D> m_Rigidbody;
     bool m_DragReleased = false;
-    bool m_Damaged = false;  // OnDamage has run; a second touch in the same step adds nothing
+    bool m_PushPending = false;  // AddForce ran and no physics step has applied it yet
+    bool m_Damaged = false;      // OnDamage has run; a second touch in the same step adds nothing
 };
 
 }  // namespace MyGame
