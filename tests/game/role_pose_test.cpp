@@ -48,8 +48,8 @@ TEST(RolePoseTest, EveryCharacterHasItsAssetsAndFourPosesThatLookDifferent) {
         ASSERT_NE(ctrl, nullptr);
 
         std::array<std::vector<engine::Color>, 4> shots;
-        for (int pose = 0; pose < 4; ++pose) {
-            auto status = static_cast<RoleStatus>(pose);
+        for (std::size_t pose = 0; pose < shots.size(); ++pose) {
+            auto status = static_cast<RoleStatus>(static_cast<int>(pose));
             ctrl->SetRoleStatus(status);
             engine.Frame(0.1);
             std::string name = role.name + "_" + std::string(MyGame::RoleStatusName(status));
@@ -67,8 +67,8 @@ TEST(RolePoseTest, EveryCharacterHasItsAssetsAndFourPosesThatLookDifferent) {
             }
             EXPECT_GT(drawn, 240 * 240 / 8) << name << " draws the character";
         }
-        for (int a = 0; a < 4; ++a) {
-            for (int b = a + 1; b < 4; ++b) {
+        for (std::size_t a = 0; a < shots.size(); ++a) {
+            for (std::size_t b = a + 1; b < shots.size(); ++b) {
                 int differ = 0;
                 for (std::size_t i = 0; i < shots[a].size(); ++i) {
                     const engine::Color& p = shots[a][i];
@@ -80,8 +80,9 @@ TEST(RolePoseTest, EveryCharacterHasItsAssetsAndFourPosesThatLookDifferent) {
                 }
                 // At least 3 % of the picture changes between any two poses.
                 EXPECT_GT(differ, 240 * 240 * 3 / 100)
-                    << MyGame::RoleStatusName(static_cast<RoleStatus>(a)) << " and "
-                    << MyGame::RoleStatusName(static_cast<RoleStatus>(b));
+                    << MyGame::RoleStatusName(static_cast<RoleStatus>(static_cast<int>(a)))
+                    << " and "
+                    << MyGame::RoleStatusName(static_cast<RoleStatus>(static_cast<int>(b)));
             }
         }
         engine::Destroy(copy);
