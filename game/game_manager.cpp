@@ -120,6 +120,10 @@ void GameManager::UnlockNextLevel() {
 void GameManager::ClearGame() {
     if (engine::GameObject* level = m_LevelObject.Get()) {
         SetGameStatus(GameStatus::Destroy);
+        // Destroy waits for the end of the frame; inactive until then, the old level takes no
+        // part in the physics steps that the new one already runs in (an old saw would destroy
+        // the new character standing where it was).
+        level->SetActive(false);
         engine::Destroy(*level);
     }
     m_UndoSteps = {};

@@ -1,0 +1,220 @@
+#include "tests/levels/level_run.h"
+
+#include "content/platform_content.h"
+#include "engine/assets/scene_files.h"
+#include "engine/core/camera.h"
+#include "engine/core/input.h"
+#include "engine/core/random.h"
+#include "engine/core/scenario.h"
+#include "engine/physics/physics2d.h"
+#include "engine/render/render_system.h"
+#include "framework/framework_types.h"
+#include "framework/fsm_manager.h"
+#include "framework/user_settings.h"
+#include "game/fail_state.h"
+#include "game/game_manager.h"
+#include "game/game_state.h"
+#include "game/game_types.h"
+#include "game/player_data.h"
+#include "game/skin_data.h"
+#include "game/win_state.h"
+#include "screens/screens_types.h"
+#include "services/services_types.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace levels {
+namespace {
+
+constexpr double kFrameTime = 1.0 / 60.0;
+constexpr int kScreenWidth = 1080;
+constexpr int kScreenHeight = 1920;
+// The attack lasts 5 s; a verdict comes by then, or the level is stuck.
+constexpr double kAttackLimit = 7.0;
+constexpr double kSequenceLimit = 2.0;
+
+MyGame::GameManager& Manager() {
+    return MyGame::GameManager::Instance();
+}
+
+engine::Vec2 ToScreen(engine::Vec2 world) {
+    return engine::Camera::main()->WorldToScreenPoint(engine::Vec3(world)).xy();
+}
+
+void Pointer(engine::PointerEvent::Kind kind, engine::Vec2 world) {
+    engine::Input::QueueEvent({kind, ToScreen(world)});
+}
+
+bool Decided(MyGame::GameStatus s) {
+    return s == MyGame::GameStatus::Win || s == MyGame::GameStatus::Fail;
+}
+
+}  // namespace
+
+std::vector<engine::Vec2> Resample(const std::vector<engine::Vec2>& path, float spacing) {
+    std::vector<engine::Vec2> out;
+    if (path.empty())
+        return out;
+    out.push_back(path.front());
+    for (std::size_t i = 1; i < path.size(); ++i) {
+        engine::Vec2 a = path[i - 1];
+        engine::Vec2 b = path[i];
+        float length = std::hypot(b.x - a.x, b.y - a.y);
+        int steps = std::max(1, static_cast<int>(std::ceil(length / spacing)));
+        for (int k = 1; k <= steps; ++k) {
+            float t = static_cast<float>(k) / static_cast<float>(steps);
+            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
+        }
+    }
+    return out;
+}
+
+LevelRunner::LevelRunner(const std::filesystem::path& buildDir)
+    : data_(std::filesystem::temp_directory_path() /
+            ("vantle-levels-" + std::to_string(getpid()))) {
+    std::filesystem::remove_all(data_);
+    std::filesystem::create_directories(data_);
+    GameFramework::UserSettings::ResetForTests();
+    MyGame::PlayerData::ResetForTests();
+    MyGame::SkinData::ResetForTests();
+    engine::AppEnvironment env;
+    env.dataPath = (buildDir / "data").string();
+    env.streamingAssetsPath = (buildDir / "StreamingAssets").string();
+    env.persistentDataPath = data_.string();
+    env.screenWidth = kScreenWidth;
+    env.screenHeight = kScreenHeight;
+    engine_ = std::make_unique<engine::Engine>(env);
+    engine::RegisterPlatformContent();
+    GameFramework::RegisterFrameworkTypes();
+    MyGame::RegisterServicesTypes();
+    MyGame::RegisterGameTypes();
+    MyGame::RegisterScreensTypes();
+    engine::RegisterSceneFiles(buildDir / "data");
+    engine::SceneManager::LoadScene("Game");
+    for (int i = 0; i < 3; ++i)
+        Frame();
+    if (MyGame::GameManager::InstanceOrNull() == nullptr)
+        throw std::runtime_error("the game scene has no GameManager");
+    // The first-game guide would show the hint over the first level only; it plays no part.
+    MyGame::PlayerData::FirstGame().SetValue(false);
+}
+
+LevelRunner::~LevelRunner() {
+    engine_.reset();
+    GameFramework::UserSettings::ResetForTests();
+    MyGame::PlayerData::ResetForTests();
+    MyGame::SkinData::ResetForTests();
+    std::error_code ec;
+    std::filesystem::remove_all(data_, ec);
+}
+
+void LevelRunner::Frame() {
+    engine_->Frame(kFrameTime);
+}
+
+int LevelRunner::LayoutCount() const {
+    return Manager().LayoutCount();
+}
+
+float LevelRunner::LineBudget() const {
+    return Manager().m_LineLengthMax;
+}
+
+float LevelRunner::LineWidth() const {
+    return Manager().m_LineWidth;
+}
+
+void LevelRunner::Load(int layout, std::uint32_t seed) {
+    // As the win screen does: the level label follows.
+    Manager().SetLevelId(layout - 1);
+    Manager().UnlockNextLevel();
+    engine::Random::InitState(seed);
+    auto& fsm = GameFramework::FsmManager::Instance();
+    if (fsm.IsState<MyGame::GameState>())
+        Manager().GameStart();
+    else
+        fsm.ChangeState<MyGame::GameState>();
+    // The layout's objects start (the character registers as the attackers' target).
+    Frame();
+    Frame();
+}
+
+std::vector<engine::Vec2> LevelRunner::HintStroke() const {
+    std::vector<engine::Vec2> path;
+    engine::GameObject* level = Manager().LevelObject();
+    if (level == nullptr)
+        return path;
+    engine::Transform* line = level->transform().Find("Line");
+    if (line == nullptr)
+        return path;
+    for (engine::Transform* point : line->children())
+        path.push_back(point->position().xy());
+    return path;
+}
+
+engine::Vec2 LevelRunner::CharacterPoint() const {
+    engine::GameObject* level = Manager().LevelObject();
+    for (engine::Transform* child : level->transform().children())
+        for (const auto& c : child->gameObject().components())
+            if (c->TypeName() == "RescueObject" || c->TypeName() == "RolePoint")
+                return child->position().xy();
+    throw std::runtime_error("the level has no character");
+}
+
+bool LevelRunner::IsFree(engine::Vec2 point) const {
+    return engine::Physics2D::OverlapPoint(point) == nullptr;
+}
+
+Outcome LevelRunner::Play(int layout, std::uint32_t seed, const std::vector<engine::Vec2>& stroke) {
+    Load(layout, seed);
+    return PlayLoaded(stroke);
+}
+
+Outcome LevelRunner::PlayLoaded(const std::vector<engine::Vec2>& stroke) {
+    Outcome outcome;
+    if (stroke.empty())
+        return outcome;
+    Pointer(engine::PointerEvent::Kind::Down, stroke.front());
+    Frame();
+    for (std::size_t i = 1; i < stroke.size(); ++i) {
+        if (Manager().GetGameStatus() != MyGame::GameStatus::Drawing)
+            break;  // the budget ended the stroke
+        Pointer(engine::PointerEvent::Kind::Move, stroke[i]);
+        Frame();
+    }
+    Pointer(engine::PointerEvent::Kind::Up, stroke.back());
+    Frame();
+    outcome.strokeStarted = Manager().GetGameStatus() == MyGame::GameStatus::Attack ||
+                            Decided(Manager().GetGameStatus());
+    if (!outcome.strokeStarted)
+        return outcome;
+    double t = 0;
+    while (!Decided(Manager().GetGameStatus()) && t < kAttackLimit) {
+        Frame();
+        t += kFrameTime;
+    }
+    outcome.attackSeconds = static_cast<float>(t);
+    auto status = Manager().GetGameStatus();
+    outcome.result = status == MyGame::GameStatus::Win    ? Result::Won
+                     : status == MyGame::GameStatus::Fail ? Result::Lost
+                                                          : Result::Undecided;
+    // Let the win or fail sequence reach its state, so the next play starts from it.
+    auto& fsm = GameFramework::FsmManager::Instance();
+    for (double s = 0; Decided(status) && s < kSequenceLimit && fsm.IsState<MyGame::GameState>();
+         s += kFrameTime)
+        Frame();
+    return outcome;
+}
+
+bool LevelRunner::Screenshot(const std::filesystem::path& file) {
+    engine_->Service<engine::RenderSystem>();
+    Frame();
+    const auto& provider = engine::GetScreenshotProvider();
+    std::string error;
+    return provider && provider(file.string(), error);
+}
+
+}  // namespace levels
