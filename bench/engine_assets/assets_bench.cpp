@@ -1,5 +1,8 @@
-// Opening the six bundles the game ships, and instantiating a screen-sized prefab (60 objects).
+// Opening the six bundles the game ships, instantiating a screen-sized prefab (60 objects), and
+// loading flat trees of up to the object cap.
 #include "engine/assets/asset_bundle.h"
+#include "engine/assets/content_error.h"
+#include "engine/assets/object_tree.h"
 #include "engine/core/engine.h"
 #include "tools/bundler/zip_writer.h"
 
@@ -79,6 +82,60 @@ void InstantiateAScreenPrefab(benchmark::State& state) {
     std::filesystem::remove_all(dir);
 }
 BENCHMARK(InstantiateAScreenPrefab)->Unit(benchmark::kMicrosecond);
+
+struct NoAssets final : engine::AssetSource {
+    std::shared_ptr<engine::Asset> FindAsset(std::string_view, std::string& problem) override {
+        problem = "no assets here";
+        return nullptr;
+    }
+};
+
+// A flat tree of N objects under one root, loaded and destroyed: the time per object should not
+// grow with N, up to the 100,000-object cap of a file.
+void LoadAFlatTree(benchmark::State& state) {
+    engine::Engine engine;
+    const auto count = static_cast<int>(state.range(0));
+    nlohmann::json root{{"name", "Root"}, {"children", nlohmann::json::array()}};
+    for (int i = 1; i < count; ++i) {
+        root["children"].push_back({{"name", "Item" + std::to_string(i)}});
+    }
+    NoAssets assets;
+    const std::string text = root.dump();
+    const auto bytes = std::as_bytes(std::span(text.data(), text.size()));
+    for (auto _ : state) {
+        try {
+            engine.DestroyImmediate(engine::LoadPrefabBytes(bytes, "bench", assets));
+        } catch (const engine::ContentError&) {
+            // one over the cap: refused once all are built, and every object made is destroyed
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+// The same as scene objects: live, so every object comes to life and is destroyed.
+void LoadAFlatScene(benchmark::State& state) {
+    engine::Engine engine;
+    const auto count = static_cast<int>(state.range(0));
+    nlohmann::json root{{"name", "Root"}, {"children", nlohmann::json::array()}};
+    for (int i = 1; i < count; ++i) {
+        root["children"].push_back({{"name", "Item" + std::to_string(i)}});
+    }
+    nlohmann::json scene{{"roots", {root}}};
+    NoAssets assets;
+    for (auto _ : state) {
+        for (engine::GameObject* r : engine::LoadSceneObjects(scene, "bench", assets)) {
+            engine.DestroyImmediate(*r);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * count);
+}
+BENCHMARK(LoadAFlatScene)->Arg(10'000)->Arg(99'000)->Arg(100'000)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(LoadAFlatTree)
+    ->Arg(10'000)
+    ->Arg(50'000)
+    ->Arg(100'000)
+    ->Arg(100'001)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 BENCHMARK_MAIN();

@@ -7,21 +7,41 @@
 namespace engine {
 namespace {
 
-struct TooDeep {};
+// Whether arrays and objects nest more than kMaxJsonDepth deep, by one pass over the text that
+// skips strings. (The parser's own per-value callback would do it too, but costs time that grows
+// faster than the number of values.)
+bool NestsTooDeep(std::string_view text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) {
+                return true;
+            }
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 }  // namespace
 
 nlohmann::json ParseContentJson(std::string_view text, const ContentLocation& where) {
-    auto limitDepth = [](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
-        if (depth > kMaxJsonDepth) {
-            throw TooDeep{};
-        }
-        return true;
-    };
-    try {
-        return nlohmann::json::parse(text.begin(), text.end(), limitDepth);
-    } catch (const TooDeep&) {
+    if (NestsTooDeep(text)) {
         throw ContentError(where, fmt::format("JSON nested deeper than {} levels", kMaxJsonDepth));
+    }
+    try {
+        return nlohmann::json::parse(text.begin(), text.end());
     } catch (const nlohmann::json::exception& e) {
         throw ContentError(where, std::string("malformed JSON: ") + e.what());
     }
