@@ -2,6 +2,8 @@
 # Installs what is missing, builds and runs every test.
 #   scripts/test.sh             Release build
 #   scripts/test.sh --sanitize  also the ASan+UBSan build
+#   scripts/test.sh --fuzz      then the fuzz targets (clang): each corpus replayed, each target
+#                               fuzzed for 20 s (tests/fuzz/run.sh; FUZZ_SECONDS for longer)
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=deps.sh
@@ -9,9 +11,11 @@ source "$root/scripts/deps.sh"
 vantle_install_deps
 
 presets=(release)
+fuzz=0
 for arg in "$@"; do
     case "$arg" in
         --sanitize) presets+=(asan) ;;
+        --fuzz) fuzz=1 ;;
         *) echo "unknown option: $arg" >&2; exit 2 ;;
     esac
 done
@@ -25,3 +29,7 @@ for preset in "${presets[@]}"; do
     echo "== $preset tests"
     ctest --preset "$preset" -j "$jobs"
 done
+if [ "$fuzz" = 1 ]; then
+    echo "== fuzz targets"
+    bash "$root/tests/fuzz/run.sh"
+fi
