@@ -119,6 +119,11 @@ class GameManager : public GameFramework::MonoSingleton<GameManager> {
     void UpdateGameTime(float deltaTime);
     // Adds to the time left; raises nothing.
     void AddGameTime(std::int32_t seconds);
+    // Goes on with the attack after the fail screen's more-time reward: the level's attackers are
+    // cleared (they would touch the character again at once), its characters stand idle again,
+    // the status returns to Attack so the countdown runs, and the time left is announced at once.
+    // Nothing without a level.
+    void ResumeAttack();
     // From Attack only: status Fail, the mask, and a second later the fail state.
     void GameFail();
     void HideGame();

@@ -6,8 +6,12 @@
 #include "screens/level_entrance.h"
 #include "screens/level_label.h"
 #include "screens/pause_button.h"
+#include "screens/select_ctrl.h"
+#include "screens/selectable_item.h"
 #include "screens/setting_button.h"
 #include "screens/skin_button.h"
+#include "screens/skin_item.h"
+#include "screens/skin_view.h"
 #include "screens/skip_button.h"
 #include "screens/time_label.h"
 #include "screens/ui_fail.h"
@@ -38,6 +42,10 @@ void RegisterScreensTypes() {
     ComponentRegistry::EnsureRegistered<CoinLabel>();
     ComponentRegistry::EnsureRegistered<LevelLabel>();
     ComponentRegistry::EnsureRegistered<TimeLabel>();
+    ComponentRegistry::EnsureRegistered<SelectableItem>();
+    ComponentRegistry::EnsureRegistered<SelectCtrl>();
+    ComponentRegistry::EnsureRegistered<SkinView>();
+    ComponentRegistry::EnsureRegistered<SkinItem>();
 }
 
 }  // namespace MyGame

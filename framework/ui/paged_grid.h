@@ -41,6 +41,7 @@ class PagedGrid : public engine::MonoBehaviour {
   private:
     engine::GameObject& Content();
     std::int32_t FitCount(float extent, float cell, float spacing) const;
+    engine::Vec2 AreaSize() const;
     std::int32_t Columns() const;
     std::int32_t Rows() const;
 

@@ -1,0 +1,101 @@
+#include "screens/ui_fail.h"
+
+#include "framework/fsm_manager.h"
+#include "game/game_manager.h"
+#include "game/game_state.h"
+#include "screens/role_view_anchor.h"
+#include "screens/screen_effects.h"
+#include "services/ad_manager.h"
+#include "services/tracking_manager.h"
+
+namespace MyGame {
+
+void UIFail::VisitFields(engine::FieldVisitor& visitor) {
+    UIBase::VisitFields(visitor);
+    engine::Field(visitor, "m_Skip", m_Skip);
+    engine::Field(visitor, "m_MoreTime", m_MoreTime);
+    engine::Field(visitor, "m_Retry", m_Retry);
+    engine::Field(visitor, "m_RolePoint", m_RolePoint);
+    engine::Field(visitor, "m_Light", m_Light);
+}
+
+// The base hook is empty and not run.
+void UIFail::OnInit() {
+    if (engine::Button* moreTime = m_MoreTime.Get()) {
+        moreTime->onClick.AddListener(*this, [this] { OnMoreTimeClick(); });
+    }
+    if (engine::Button* skip = m_Skip.Get()) {
+        skip->onClick.AddListener(*this, [this] { OnSkipClick(); });
+    }
+    m_Retry->onClick.AddListener(*this, [this] { OnRetryClick(); });
+}
+
+void UIFail::OnEnter() {
+    UIBase::OnEnter();
+    SetEffectsActive({m_Light.Get()}, true);
+    gameObject().SetActive(true);
+    ShowRoleView(*m_RolePoint, RoleStatus::Fail);
+    // A character destroyed by an obstacle cannot go on: more time would win an empty level.
+    if (engine::Button* moreTime = m_MoreTime.Get()) {
+        moreTime->gameObject().SetActive(GameManager::Instance().HasTarget());
+    }
+}
+
+void UIFail::OnClose() {
+    UIBase::OnClose();
+    SetEffectsActive({m_Light.Get()}, false);
+    gameObject().SetActive(false);
+}
+
+void UIFail::OnMoreTimeClick() {
+    engine::Ref<UIFail> self(this);
+    GameFramework::ADManager::Instance().ShowRewardAd("fail_more_time", [self](bool earned) {
+        if (UIFail* screen = self.Get()) {
+            screen->HandleMoreTimeReward(earned);
+        }
+    });
+}
+
+void UIFail::HandleMoreTimeReward(bool earned) {
+    if (!earned) {
+        return;
+    }
+    GameManager& game = GameManager::Instance();
+    game.AddGameTime(kMoreTimeSeconds);
+    game.SetIsResume(true);
+    GameFramework::FsmManager::Instance().ChangeState<GameState>();
+    // The level goes on: without this it would stand in Fail with the countdown stopped.
+    game.ResumeAttack();
+    TrackingManager::Instance().TrackGameReward(game.LevelId(), "fail");
+}
+
+void UIFail::OnSkipClick() {
+    engine::Ref<UIFail> self(this);
+    GameFramework::ADManager::Instance().ShowRewardAd("skip_fail", [self](bool earned) {
+        if (UIFail* screen = self.Get()) {
+            screen->HandleSkipReward(earned);
+        }
+    });
+}
+
+void UIFail::HandleSkipReward(bool earned) {
+    if (!earned) {
+        return;
+    }
+    GameManager& game = GameManager::Instance();
+    game.SkipLevel();
+    game.SetIsResume(true);  // the next level is loaded: the game state must not start it again
+    GameFramework::FsmManager::Instance().ChangeState<GameState>();
+    TrackingManager::Instance().TrackGameStart("skip_fail", game.LevelId());
+}
+
+void UIFail::OnRetryClick() {
+    GameFramework::ADManager::Instance().ShowInterAd("fail", [this] { HandleRetryAdClosed(); });
+}
+
+void UIFail::HandleRetryAdClosed() {
+    GameFramework::FsmManager::Instance().ChangeState<GameState>();
+    TrackingManager::Instance().TrackGameStart("retry", GameManager::Instance().LevelId());
+}
+
+}  // namespace MyGame

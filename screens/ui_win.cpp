@@ -1,0 +1,75 @@
+#include "screens/ui_win.h"
+
+#include "framework/fsm_manager.h"
+#include "game/game_manager.h"
+#include "game/game_state.h"
+#include "game/player_data.h"
+#include "screens/role_view_anchor.h"
+#include "screens/screen_effects.h"
+#include "services/ad_manager.h"
+#include "services/tracking_manager.h"
+
+#include <string>
+
+namespace MyGame {
+
+void UIWin::VisitFields(engine::FieldVisitor& visitor) {
+    UIBase::VisitFields(visitor);
+    engine::Field(visitor, "m_Next", m_Next);
+    engine::Field(visitor, "m_MoreCoin", m_MoreCoin);
+    engine::Field(visitor, "m_CoinText", m_CoinText);
+    engine::Field(visitor, "m_RolePoint", m_RolePoint);
+    engine::Field(visitor, "m_Light", m_Light);
+    engine::Field(visitor, "m_Confetti", m_Confetti);
+}
+
+void UIWin::OnInit() {
+    UIBase::OnInit();
+    m_Next->onClick.AddListener(*this, [this] { OnNextClick(); });
+    m_MoreCoin->onClick.AddListener(*this, [this] { OnMoreCoinClick(); });
+}
+
+void UIWin::OnEnter() {
+    UIBase::OnEnter();
+    SetEffectsActive({m_Light.Get(), m_Confetti.Get()}, true);
+    gameObject().SetActive(true);
+    ShowRoleView(*m_RolePoint, RoleStatus::Win);
+}
+
+void UIWin::Show() {
+    UIBase::Show();
+    m_CoinText->text = std::to_string(GameManager::Instance().LevelCoin());
+    GameManager::Instance().UnlockNextLevel();
+}
+
+void UIWin::OnClose() {
+    UIBase::OnClose();
+    SetEffectsActive({m_Light.Get(), m_Confetti.Get()}, false);
+    gameObject().SetActive(false);
+}
+
+void UIWin::OnNextClick() {
+    GameFramework::ADManager::Instance().ShowInterAd("win", [this] { ContinueAfterWin(); });
+}
+
+void UIWin::ContinueAfterWin() {
+    GameFramework::FsmManager::Instance().ChangeState<GameState>();
+    TrackingManager::Instance().TrackGameReward(GameManager::Instance().LevelId() - 1, "win");
+}
+
+void UIWin::OnMoreCoinClick() {
+    engine::Ref<UIWin> self(this);
+    GameFramework::ADManager::Instance().ShowRewardAd("win_more_coin", [self](bool earned) {
+        if (UIWin* screen = self.Get()) {
+            screen->HandleMoreCoinReward(earned);
+        }
+    });
+}
+
+// Paid whether or not the advertisement was watched to its end.
+void UIWin::HandleMoreCoinReward(bool /*earned*/) {
+    PlayerData::AddItem(ConsumableItemType::Coin, GameManager::Instance().LevelCoin() * 2);
+    GameFramework::FsmManager::Instance().ChangeState<GameState>();
+}
+
+}  // namespace MyGame

@@ -1,0 +1,168 @@
+#include "screens_fixture.h"
+
+#include "content/platform_content.h"
+#include "engine/assets/scene_files.h"
+#include "engine/core/input.h"
+#include "engine/core/scene.h"
+#include "framework/framework_types.h"
+#include "framework/ui/click_target.h"
+#include "framework/user_settings.h"
+#include "game/app_links.h"
+#include "game/game_types.h"
+#include "game/main_state.h"
+#include "game/player_data.h"
+#include "game/skin_data.h"
+#include "screens/screens_types.h"
+#include "services/services_types.h"
+
+namespace screens_test {
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+engine::AppEnvironment GameEnvironment(const std::filesystem::path& folder) {
+    engine::AppEnvironment env;
+    env.headless = true;
+    env.screenWidth = 1080;
+    env.screenHeight = 1920;
+    env.persistentDataPath = folder.string();
+    env.streamingAssetsPath = std::string(VANTLE_BUILD_DIR) + "/StreamingAssets";
+    env.dataPath = std::string(VANTLE_BUILD_DIR) + "/data";
+    return env;
+}
+
+void ResetHolders() {
+    MyGame::PlayerData::ResetForTests();
+    MyGame::SkinData::ResetForTests();
+    GameFramework::UserSettings::ResetForTests();
+    MyGame::AppLinks::ResetForTests();
+}
+
+}  // namespace
+
+ScreensGame::ScreensGame() : m_Engine(GameEnvironment(m_Folder.path())) {
+    ResetHolders();
+    ads::AdSettings settings;
+    settings.initDelay = 0.1;
+    settings.loadLatency = 0.1;
+    settings.rewardTime = 0.5;
+    Ads().settings() = settings;
+    m_TraceId =
+        engine::Trace::AddListener([this](const engine::TraceFields& e) { m_Trace.push_back(e); });
+    engine::RegisterPlatformContent();
+    GameFramework::RegisterFrameworkTypes();
+    MyGame::RegisterServicesTypes();
+    MyGame::RegisterGameTypes();
+    MyGame::RegisterScreensTypes();
+    engine::RegisterSceneFiles(engine::Application::dataPath());
+    engine::SceneManager::LoadScene("Game");
+    Run(0.5);  // the home screen is up and the test ads are loaded
+    EXPECT_TRUE(IsState<MyGame::MainState>());
+    ClearTrace();
+}
+
+ScreensGame::~ScreensGame() {
+    engine::Trace::RemoveListener(m_TraceId);
+    ResetHolders();
+}
+
+void ScreensGame::Run(double seconds) {
+    for (double t = 0; t < seconds - 1e-9; t += kFrame) {
+        m_Engine.Frame(kFrame);
+    }
+}
+
+engine::GameObject* ScreensGame::Find(const std::string& target) const {
+    return GameFramework::FindClickTarget(target);
+}
+
+bool ScreensGame::Visible(const std::string& target) const {
+    engine::GameObject* go = Find(target);
+    return go != nullptr && GameFramework::VisibleScreenCentre(*go).has_value();
+}
+
+engine::GameObject* ScreensGame::SceneObject(const std::string& path) const {
+    std::size_t slash = path.find('/');
+    const std::string rootName = path.substr(0, slash);
+    for (engine::GameObject* root : engine::Engine::Current().activeScene().GetRootGameObjects()) {
+        if (root->name() != rootName) {
+            continue;
+        }
+        engine::Transform* at = &root->transform();
+        while (at != nullptr && slash != std::string::npos) {
+            std::size_t next = path.find('/', slash + 1);
+            const std::string part = path.substr(slash + 1, next - slash - 1);
+            engine::Transform* found = nullptr;
+            for (engine::Transform* child : at->children()) {
+                if (child->gameObject().name() == part) {
+                    found = child;
+                    break;
+                }
+            }
+            at = found;
+            slash = next;
+        }
+        return at != nullptr ? &at->gameObject() : nullptr;
+    }
+    return nullptr;
+}
+
+void ScreensGame::Click(const std::string& target) {
+    engine::GameObject* go = Find(target);
+    ASSERT_NE(go, nullptr) << "no element " << target;
+    auto at = GameFramework::VisibleScreenCentre(*go);
+    ASSERT_TRUE(at.has_value()) << target << " is not visible";
+    engine::Input::QueueEvent({engine::PointerEvent::Kind::Down, *at});
+    m_Engine.Frame(kFrame);
+    engine::Input::QueueEvent({engine::PointerEvent::Kind::Up, *at});
+    m_Engine.Frame(kFrame);
+}
+
+void ScreensGame::StartAttack() {
+    Click("LevelEntrance");
+    Run(0.1);
+    // The line's end starts the attack (the line drawer's part): here set directly.
+    Game().SetGameStatus(MyGame::GameStatus::Attack);
+    Run(0.1);
+}
+
+void ScreensGame::FailLevel() {
+    Game().GameFail();
+    Run(1.2);
+}
+
+void ScreensGame::WinLevel() {
+    Game().UpdateGameTime(static_cast<float>(Game().GameTime()) + 1.0f);
+    Run(1.2);
+}
+
+std::vector<nlohmann::json> ScreensGame::Events(const std::string& type) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : m_Trace) {
+        if (e.value("type", "") == type) {
+            out.push_back(e);
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> ScreensGame::ScreenChanges() const {
+    std::vector<std::string> out;
+    for (const auto& e : Events("screen")) {
+        out.push_back(e["what"].get<std::string>() + " " + e["name"].get<std::string>());
+    }
+    return out;
+}
+
+std::vector<nlohmann::json> ScreensGame::Analytics(const std::string& name) const {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : Events("analytics")) {
+        if (e["name"] == name) {
+            out.push_back(e["params"]);
+        }
+    }
+    return out;
+}
+
+}  // namespace screens_test
