@@ -120,8 +120,16 @@ void ScreensGame::Click(const std::string& target) {
 }
 
 void ScreensGame::StartAttack() {
-    Click("LevelEntrance");
-    Run(0.1);
+    if (IsState<MyGame::MainState>()) {
+        Click("LevelEntrance");
+        Run(0.1);
+    }
+    if (!Game().HasTarget()) {
+        // A layout without its character yet: a stand-in target, as the character would be.
+        engine::GameObject& role = engine::GameObject::Create("Role");
+        role.transform().SetParent(&Game().LevelObject()->transform(), false);
+        Game().AddTarget(role);
+    }
     // The line's end starts the attack (the line drawer's part): here set directly.
     Game().SetGameStatus(MyGame::GameStatus::Attack);
     Run(0.1);

@@ -35,7 +35,7 @@ class ScreensGame : public ::testing::Test {
     // An object of the game scene by its path from a root ("Stage/Background").
     engine::GameObject* SceneObject(const std::string& path) const;
 
-    // Home screen -> level 1 (or the saved level) playing, line drawn: status Attack.
+    // From the home screen (play pressed) or a level waiting for its line: status Attack.
     void StartAttack();
     // From Attack: the fail sequence has run and the fail screen is open.
     void FailLevel();

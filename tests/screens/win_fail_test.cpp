@@ -123,7 +123,7 @@ TEST_F(WinFail, MoreTimeGoesOnWithTheAttackAndTheNewTimeAtOnceClearingTheAttacke
     FailLevel();
     ClearTrace();
     Click("UIFail.m_MoreTime");
-    Run(0.5);
+    Run(1.0);
     ASSERT_TRUE(IsState<MyGame::GameState>());
     EXPECT_EQ(Game().GetGameStatus(), GameStatus::Attack);
     ASSERT_FALSE(Events("time").empty());
@@ -139,12 +139,17 @@ TEST_F(WinFail, MoreTimeGoesOnWithTheAttackAndTheNewTimeAtOnceClearingTheAttacke
     EXPECT_TRUE(IsState<MyGame::WinState>());
 }
 
-TEST_F(WinFail, RewardedButtonsWithNoAdvertisementReadyOnlyShowTheToast) {
-    Ads().settings().fill = false;
+TEST_F(WinFail, AnAdvertisementClosedUnearnedOrNoneReadyLeavesTheFailScreenAsItWas) {
+    Ads().settings().fill = false;  // the ad loaded at start is the last one
+    Ads().settings().reward = false;
+    StartAttack();
+    FailLevel();
+    Click("UIFail.m_MoreTime");
+    Run(1.0);  // shown and closed without the reward
+    EXPECT_TRUE(IsState<MyGame::FailState>());
+    EXPECT_TRUE(Analytics("game_reward").empty());
     for (const char* button : {"UIFail.m_MoreTime", "UIFail.m_Skip"}) {
         SCOPED_TRACE(button);
-        StartAttack();
-        FailLevel();
         ClearTrace();
         Click(button);
         Run(0.5);
@@ -152,8 +157,8 @@ TEST_F(WinFail, RewardedButtonsWithNoAdvertisementReadyOnlyShowTheToast) {
         EXPECT_EQ(Events("toast")[0]["text"], "ad not loaded");
         EXPECT_TRUE(IsState<MyGame::FailState>());
         EXPECT_TRUE(Visible("UIFail.m_Retry"));
-        Click("UIFail.m_Retry");
     }
+    Click("UIFail.m_Retry");
     StartAttack();
     WinLevel();
     const int coins = PlayerData::CoinAmount().Value();
