@@ -32,8 +32,8 @@ void UIFail::OnInit() {
 
 void UIFail::OnEnter() {
     UIBase::OnEnter();
-    SetEffectsActive({m_Light.Get()}, true);
     gameObject().SetActive(true);
+    SetEffectsActive(*m_Canvas, {m_Light.Get()}, true);
     ShowRoleView(*m_RolePoint, RoleStatus::Fail);
     // A character destroyed by an obstacle cannot go on: more time would win an empty level.
     if (engine::Button* moreTime = m_MoreTime.Get()) {
@@ -43,7 +43,7 @@ void UIFail::OnEnter() {
 
 void UIFail::OnClose() {
     UIBase::OnClose();
-    SetEffectsActive({m_Light.Get()}, false);
+    SetEffectsActive(*m_Canvas, {m_Light.Get()}, false);
     gameObject().SetActive(false);
 }
 

@@ -31,8 +31,8 @@ void UIWin::OnInit() {
 
 void UIWin::OnEnter() {
     UIBase::OnEnter();
-    SetEffectsActive({m_Light.Get(), m_Confetti.Get()}, true);
     gameObject().SetActive(true);
+    SetEffectsActive(*m_Canvas, {m_Light.Get(), m_Confetti.Get()}, true);
     ShowRoleView(*m_RolePoint, RoleStatus::Win);
 }
 
@@ -44,7 +44,7 @@ void UIWin::Show() {
 
 void UIWin::OnClose() {
     UIBase::OnClose();
-    SetEffectsActive({m_Light.Get(), m_Confetti.Get()}, false);
+    SetEffectsActive(*m_Canvas, {m_Light.Get(), m_Confetti.Get()}, false);
     gameObject().SetActive(false);
 }
 
