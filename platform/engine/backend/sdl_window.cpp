@@ -44,6 +44,11 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const std::string& title, int width, 
 SdlWindow::~SdlWindow() {
     SDL_DestroyWindow(window_);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    // The window goes last: once nothing else of SDL runs, let it release what it holds for the
+    // whole process (its desktop-bus connection, loaded drivers).
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0) {
+        SDL_Quit();
+    }
 }
 
 int SdlWindow::refreshRate() const {
