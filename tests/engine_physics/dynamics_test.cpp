@@ -145,5 +145,29 @@ TEST_F(DynamicsTest, SettingsAreCheckedAndKeptBeforeTheBodyExists) {
     EXPECT_EQ(body.velocity(), Vec2(3, 2));
 }
 
+TEST_F(DynamicsTest, FrictionDecidesHowFarABoxSlides) {
+    // The floor grips with 1, so a pair grips with the root of the box's own friction.
+    Floor().GetComponent<BoxCollider2D>()->SetFriction(1.0f);
+    auto slide = [this](float friction) {
+        GameObject& go = Make("Box", {0, 0.25f});
+        auto& body = go.AddComponent<Rigidbody2D>();
+        Box(go, {0.5f, 0.5f}).SetFriction(friction);
+        body.SetFreezeRotation(true);
+        body.SetVelocity({4, 0});
+        Step(100);
+        float x = go.transform().position().x;
+        Destroy(go);
+        Step();
+        return x;
+    };
+    float ice = slide(0.0f);
+    float rubber = slide(1.0f);
+    EXPECT_NEAR(ice, 4.0f * 0.02f * 100.0f, 0.05f);
+    // v^2 / (2 mu g) = 16 / (2 * 9.81)
+    EXPECT_NEAR(rubber, 16.0f / (2.0f * 9.81f), 0.1f);
+    GameObject& go = Make("Bad", {0, 0});
+    EXPECT_THROW(Box(go, {1, 1}).SetFriction(-0.1f), ArgumentOutOfRangeException);
+}
+
 }  // namespace
 }  // namespace physics_test

@@ -143,6 +143,22 @@ TEST_F(RenderTest, LocalSpaceLineFollowsItsObject) {
     EXPECT_TRUE(Near(Pixel(100, 200), kBlack));
 }
 
+TEST_F(RenderTest, LineOutlineRunsInsideTheWidth) {
+    GameObject& go = GameObject::Create("line");
+    auto& line = go.AddComponent<LineRenderer>();
+    line.SetPositions({{-1, 0, 0}, {1, 0, 0}});
+    line.SetWidth(1.0f);  // 40 px
+    line.SetColor(kBlue);
+    line.outlineWidth = 0.25f;  // 10 px on each side
+    line.outlineColor = kRed;
+    EXPECT_TRUE(Near(Pixel(100, 200), kBlue));
+    EXPECT_TRUE(Near(Pixel(100, 215), kRed));
+    EXPECT_TRUE(Near(Pixel(100, 185), kRed));
+    EXPECT_TRUE(Near(Pixel(100, 225), kBlack)) << "the outline adds nothing outside the width";
+    EXPECT_TRUE(Near(Pixel(45, 200), kRed)) << "round caps are outlined too";
+    EXPECT_TRUE(Near(Pixel(55, 200), kBlue));
+}
+
 TEST_F(RenderTest, DrawOrderFollowsLayerThenOrderThenCreation) {
     struct Case {
         const char* name;

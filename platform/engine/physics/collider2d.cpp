@@ -4,6 +4,9 @@
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody2d.h"
 
+#include <cmath>
+#include <string>
+
 namespace engine {
 
 Collider2D::Collider2D() = default;
@@ -29,6 +32,15 @@ void Collider2D::SetTrigger(bool trigger) {
 
 void Collider2D::SetOffset(Vec2 offset) {
     offset_ = offset;
+    ShapeChanged();
+}
+
+void Collider2D::SetFriction(float friction) {
+    if (!(friction >= 0.0f) || !std::isfinite(friction)) {
+        throw ArgumentOutOfRangeException("friction", std::to_string(friction),
+                                          "Friction must be a finite number >= 0.");
+    }
+    friction_ = friction;
     ShapeChanged();
 }
 
@@ -63,6 +75,7 @@ void Collider2D::VisitFields(FieldVisitor& visitor) {
     Behaviour::VisitFields(visitor);
     Field(visitor, "isTrigger", isTrigger_);
     Field(visitor, "offset", offset_);
+    Field(visitor, "friction", friction_);
 }
 
 }  // namespace engine

@@ -42,6 +42,11 @@ class Collider2D : public Behaviour {
     void SetTrigger(bool trigger);
     Vec2 offset() const { return offset_; }
     void SetOffset(Vec2 offset);
+    // How much the shape grips what it slides on: 0 is ice, 1 rubber; two touching shapes use
+    // the square root of the product of theirs. >= 0 and finite, else
+    // ArgumentOutOfRangeException "friction".
+    float friction() const { return friction_; }
+    void SetFriction(float friction);
 
     // The body this collider's shape sits on right now, or nullptr when static or not built.
     Rigidbody2D* attachedRigidbody() const;
@@ -63,6 +68,7 @@ class Collider2D : public Behaviour {
 
     bool isTrigger_ = false;
     Vec2 offset_{};
+    float friction_ = 0.4f;
 
     bool registered_ = false;                  // known to the world (active and enabled)
     bool dirty_ = false;                       // waits in the world's rebuild list

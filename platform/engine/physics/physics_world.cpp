@@ -27,7 +27,6 @@ namespace {
 constexpr float kGravityY = -9.81f;
 constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
-constexpr float kDefaultFriction = 0.4f;
 constexpr float kLongestRay = 1.0e5f;  // an "infinite" ray, far beyond any level
 
 b2Vec2 ToB2(Vec2 v) {
@@ -599,7 +598,7 @@ void PhysicsWorld::CreatePieces(Collider2D& c, b2Body& target,
     };
     b2FixtureDef def;
     def.density = 0.0f;  // the body's mass is set explicitly (UpdateMass)
-    def.friction = kDefaultFriction;
+    def.friction = c.friction();
     def.isSensor = c.isTrigger();
     def.userData.pointer = FixtureTag(c);
     for (const ShapePiece& piece : pieces) {

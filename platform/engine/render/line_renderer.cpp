@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/stroke.h"
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -58,19 +59,28 @@ void LineRenderer::Draw(DrawContext& context) {
     }
     float total = along.empty() ? 0.0f : along.back();
     float pixelsPerUnit = context.screenPixelsPerWorldUnit();
-    static std::vector<StrokePoint> points;
-    points.clear();
-    for (std::size_t i = 0; i < positions_.size(); ++i) {
-        float t = total > 0.0f ? along[i] / total : 0.0f;
-        points.push_back({toScreen.Apply(positions_[i].xy()),
-                          mathf::LerpUnclamped(startWidth, endWidth, t) * pixelsPerUnit,
-                          Color::Lerp(startColor, endColor, t)});
-    }
+    float outline = std::max(outlineWidth, 0.0f) * 2.0f;
     static std::vector<DrawVertex> vertices;
     static std::vector<int> indices;
     vertices.clear();
     indices.clear();
-    BuildStroke(points, vertices, indices);
+    static std::vector<StrokePoint> points;
+    // The outline is the whole stroke in its colour; the fill goes on top, narrower.
+    for (int pass = outline > 0.0f ? 0 : 1; pass < 2; ++pass) {
+        points.clear();
+        for (std::size_t i = 0; i < positions_.size(); ++i) {
+            float t = total > 0.0f ? along[i] / total : 0.0f;
+            float width = mathf::LerpUnclamped(startWidth, endWidth, t);
+            if (pass == 1) {
+                width -= outline;
+            }
+            points.push_back({toScreen.Apply(positions_[i].xy()), width * pixelsPerUnit,
+                              pass == 0 ? outlineColor : Color::Lerp(startColor, endColor, t)});
+        }
+        if (pass == 0 || points.empty() || points[0].width > 0.0f) {
+            BuildStroke(points, vertices, indices);
+        }
+    }
     context.DrawTriangles(vertices, indices);
 }
 
@@ -81,6 +91,8 @@ void LineRenderer::VisitFields(FieldVisitor& visitor) {
     Field(visitor, "endWidth", endWidth);
     Field(visitor, "startColor", startColor);
     Field(visitor, "endColor", endColor);
+    Field(visitor, "outlineWidth", outlineWidth);
+    Field(visitor, "outlineColor", outlineColor);
     Field(visitor, "positions", positions_);
 }
 
