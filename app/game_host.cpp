@@ -17,6 +17,7 @@
 #include "framework/framework_types.h"
 #include "framework/ui/ui_scenario_commands.h"
 #include "game/game_types.h"
+#include "game/line_scenario_commands.h"
 #include "screens/screens_types.h"
 #include "services/services_types.h"
 
@@ -174,6 +175,7 @@ int RunGame(const Options& options) {
     RegisterBuiltinCommands();
     ads::RegisterAdScenarioCommands();
     GameFramework::RegisterUIScenarioCommands();
+    MyGame::RegisterLineScenarioCommands();
     std::optional<ScenarioScript> script;
     if (!options.script.empty()) {
         try {

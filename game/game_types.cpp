@@ -15,6 +15,7 @@
 #include "game/game_manager.h"
 #include "game/guide_manager.h"
 #include "game/level_config.h"
+#include "game/line_drawer.h"
 #include "game/obstacle_object.h"
 #include "game/obstacle_river.h"
 #include "game/obstacle_saw.h"
@@ -49,6 +50,7 @@ void RegisterGameTypes() {
         engine::ComponentRegistry::EnsureRegistered<Timer>();
         engine::ComponentRegistry::EnsureRegistered<BackgroundCtrl>();
         engine::ComponentRegistry::EnsureRegistered<BoosterHint>();
+        engine::ComponentRegistry::EnsureRegistered<LineDrawer>();
         GameFramework::RegisterUITypes();
         // Screens come from the ui bundle the game's resources manager opens.
         GameFramework::UIManager::SetTemplateSource([](const std::string& name) {
