@@ -89,6 +89,36 @@ TEST_F(WindowTest, ATallerPhoneShapeShrinksToFitTheDisplay) {
     EXPECT_EQ(PictureSpan(shot, shot->h / 2), (std::pair{0, shot->w - 1}));
 }
 
+TEST_F(WindowTest, TheMouseIsTheFingerInAResizedWindow) {
+    // Where the play button is, from a headless run that clicks it (screen pixels from the
+    // bottom left), so the test follows the home screen's layout.
+    test_support::TempFolder lookupDir;
+    WindowedRun lookup(lookupDir, "wait 2\nclick LevelEntrance\n", {"--headless"});
+    ASSERT_EQ(lookup.Wait(seconds(60)), 0);
+    auto clicks = lookup.Events("click");
+    ASSERT_EQ(clicks.size(), 1u);
+    double x = clicks[0]["x"].get<double>();
+    double y = clicks[0]["y"].get<double>();
+
+    WindowedRun run(dir, "wait 2\nscreenshot " + dir.File("home.png") + "\nwait 2\nquit\n");
+    ASSERT_TRUE(run.WaitForFile(dir.File("home.png"), seconds(60)));
+    run.Xdotool("windowsize", "1000 900");
+    Shell("sleep 0.5");
+    // 1000x900 shows the 540x960 screen at 0.9375 window pixels a pixel, from x = 247.
+    int windowX = static_cast<int>(247 + x * 0.9375);
+    int windowY = static_cast<int>((960 - y) * 0.9375);
+    run.Xdotool("mousemove --window", std::to_string(windowX) + " " + std::to_string(windowY));
+    Shell("xdotool click 1");
+    EXPECT_EQ(run.Wait(seconds(60)), 0);
+
+    std::vector<std::string> states;
+    for (const auto& e : run.Events("state")) {
+        states.push_back(e["to"].get<std::string>());
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"MainState", "GameState"}))
+        << "the play button, pressed with the mouse at " << windowX << "," << windowY;
+}
+
 TEST_F(WindowTest, AnotherWindowTakingTheFocusPausesTheGame) {
     WindowedRun run(dir, "wait 1.5\nscreenshot " + dir.File("shot.png") + "\nwait 1\nquit\n");
     ASSERT_TRUE(run.WaitForFile(dir.File("shot.png"), seconds(60)));
