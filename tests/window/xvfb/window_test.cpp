@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace window_test {
 namespace {
@@ -25,6 +27,42 @@ std::pair<int, int> PictureSpan(const Image& image, int y) {
         }
     }
     return {first, last};
+}
+
+// Pixels of `image` between rows `top` and `bottom` within `tolerance` of `colour` on every
+// channel.
+int CountNear(const Image& image, Rgb colour, int tolerance, int top = 0, int bottom = -1) {
+    if (bottom < 0) {
+        bottom = image->h;
+    }
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+        for (int x = 0; x < image->w; ++x) {
+            Rgb c = PixelAt(image, x, y);
+            if (std::abs(c.r - colour.r) <= tolerance && std::abs(c.g - colour.g) <= tolerance &&
+                std::abs(c.b - colour.b) <= tolerance) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+// Distinct colours, in steps of 16 a channel: a blank or broken frame has a handful.
+int ColourCount(const Image& image) {
+    std::vector<bool> seen(16 * 16 * 16);
+    int count = 0;
+    for (int y = 0; y < image->h; ++y) {
+        for (int x = 0; x < image->w; ++x) {
+            Rgb c = PixelAt(image, x, y);
+            auto bucket = static_cast<std::size_t>((c.r / 16) * 256 + (c.g / 16) * 16 + c.b / 16);
+            if (!seen[bucket]) {
+                seen[bucket] = true;
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 class WindowTest : public ::testing::Test {
@@ -117,6 +155,66 @@ TEST_F(WindowTest, TheMouseIsTheFingerInAResizedWindow) {
     }
     EXPECT_EQ(states, (std::vector<std::string>{"MainState", "GameState"}))
         << "the play button, pressed with the mouse at " << windowX << "," << windowY;
+}
+
+TEST_F(WindowTest, AScriptedFirstLevelPlaysHintsDrawsWinsAndGoesOn) {
+    auto shot = [this](const char* name) { return "screenshot " + dir.File(name) + "\n"; };
+    WindowedRun run(dir, "wait 3\n" + shot("home.png") +
+                             "click LevelEntrance\n"
+                             "wait 1\n" +
+                             shot("hint.png") +  // the first game shows the hint by itself
+                             "draw-hint\n"
+                             "wait 1.5\n" +
+                             shot("attack.png") + "wait 5\n" + shot("win.png") +
+                             "click UIWin.m_Next\n"
+                             "wait 1\n"
+                             "expect text LevelLabel \"Level 2\"\n" +
+                             shot("next.png") + "quit\n");
+    ASSERT_EQ(run.Wait(seconds(120)), 0);
+
+    std::vector<std::string> states;
+    for (const auto& e : run.Events("state")) {
+        states.push_back(e["to"].get<std::string>());
+    }
+    EXPECT_EQ(states,
+              (std::vector<std::string>{"MainState", "GameState", "WinState", "GameState"}));
+    ASSERT_FALSE(run.Events("hint").empty());
+    std::vector<int> levels;
+    for (const auto& e : run.Events("level")) {
+        levels.push_back(e["id"].get<int>());
+    }
+    EXPECT_EQ(levels, (std::vector<int>{1, 2}));
+
+    // What the window showed. The play field lies between the top bar and the boosters.
+    constexpr int kFieldTop = 180;
+    constexpr int kFieldBottom = 860;
+    constexpr Rgb kLine{76, 201, 166};       // the drawn line and the hint's path
+    constexpr Rgb kAttacker{230, 60, 70};    // the attackers' red
+    constexpr Rgb kCharacter{255, 201, 74};  // the character's yellow
+    constexpr Rgb kPlay{124, 200, 82};       // the green of the play and next buttons
+    constexpr Rgb kBackdrop{51, 51, 51};     // the dark backdrop of the win screen
+    Image home = LoadImage(dir.File("home.png"));
+    Image hint = LoadImage(dir.File("hint.png"));
+    Image attack = LoadImage(dir.File("attack.png"));
+    Image win = LoadImage(dir.File("win.png"));
+    Image next = LoadImage(dir.File("next.png"));
+    ASSERT_TRUE(home && hint && attack && win && next);
+    for (const Image* image : {&home, &hint, &attack, &win, &next}) {
+        EXPECT_EQ((*image)->w, 540);
+        EXPECT_EQ((*image)->h, 960);
+        EXPECT_GT(ColourCount(*image), 40) << "not a blank frame";
+    }
+    EXPECT_GT(CountNear(home, kPlay, 24), 10000) << "the play button";
+    EXPECT_GT(CountNear(hint, kLine, 24, kFieldTop, kFieldBottom), 1500) << "the hint's path";
+    EXPECT_GT(CountNear(hint, kCharacter, 20, kFieldTop, kFieldBottom), 1000) << "the character";
+    EXPECT_GT(CountNear(attack, kLine, 24, kFieldTop, kFieldBottom), 1500) << "the line";
+    EXPECT_GT(CountNear(attack, kAttacker, 40, kFieldTop, kFieldBottom), 1000) << "attackers";
+    EXPECT_LT(CountNear(hint, kAttacker, 40, kFieldTop, kFieldBottom), 500)
+        << "no attackers before the line";
+    EXPECT_GT(CountNear(win, kBackdrop, 12), win->w * win->h * 2 / 5) << "the win screen";
+    EXPECT_GT(CountNear(win, kPlay, 24), 5000) << "its next button";
+    EXPECT_LT(CountNear(next, kLine, 24, kFieldTop, kFieldBottom), 500)
+        << "the next level starts without a line";
 }
 
 TEST_F(WindowTest, AnotherWindowTakingTheFocusPausesTheGame) {
