@@ -188,8 +188,8 @@ int RunGame(const Options& options) {
     if (!options.trace.empty()) {
         std::string error;
         if (!engine::Trace::Open(options.trace, &error)) {
-            fmt::print(stderr, "error: {}\n", error);
-            return 1;
+            fmt::print(stderr, "error: --trace: {}\n", error);
+            return 2;
         }
     }
 

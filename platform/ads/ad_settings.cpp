@@ -22,16 +22,21 @@ using Field = std::variant<double AdSettings::*, bool AdSettings::*>;
 struct NamedField {
     std::string_view name;
     Field field;
+    double most = 0.0;  // the largest value a number may take
 };
 
+// Durations up to an hour, revenue up to 100 dollars an impression: far beyond any test.
+constexpr double kMostSeconds = 3600.0;
+constexpr double kMostRevenue = 100.0;
+
 constexpr NamedField kFields[] = {
-    {"init_delay", &AdSettings::initDelay},
-    {"load_latency", &AdSettings::loadLatency},
+    {"init_delay", &AdSettings::initDelay, kMostSeconds},
+    {"load_latency", &AdSettings::loadLatency, kMostSeconds},
     {"fill", &AdSettings::fill},
     {"display_fail", &AdSettings::displayFail},
     {"reward", &AdSettings::reward},
-    {"reward_time", &AdSettings::rewardTime},
-    {"revenue", &AdSettings::revenue},
+    {"reward_time", &AdSettings::rewardTime, kMostSeconds},
+    {"revenue", &AdSettings::revenue, kMostRevenue},
     {"auto_close", &AdSettings::autoClose},
 };
 
@@ -72,8 +77,8 @@ std::optional<double> ParseAmount(std::string_view text) {
     return value;
 }
 
-bool ValidAmount(double value) {
-    return std::isfinite(value) && value >= 0.0;
+bool ValidAmount(double value, const NamedField& field) {
+    return std::isfinite(value) && value >= 0.0 && value <= field.most;
 }
 
 }  // namespace
@@ -100,9 +105,9 @@ void ApplyAdSetting(AdSettings& settings, std::string_view assignment) {
         return;
     }
     std::optional<double> value = ParseAmount(text);
-    if (!value || !ValidAmount(*value)) {
-        throw AdSettingsError(
-            fmt::format("ad setting '{}' takes a number >= 0, not '{}'", key, text));
+    if (!value || !ValidAmount(*value, *named)) {
+        throw AdSettingsError(fmt::format("ad setting '{}' takes a number from 0 to {}, not '{}'",
+                                          key, named->most, text.substr(0, 40)));
     }
     settings.*std::get<double AdSettings::*>(named->field) = *value;
 }
@@ -138,9 +143,11 @@ AdSettings ParseAdSettings(std::string_view text, const std::string& path) {
             settings.*(*flag) = value.get<bool>();
             continue;
         }
-        if (!value.is_number() || !ValidAmount(value.get<double>())) {
-            engine::Log::Error(fmt::format(
-                "ad settings '{}': '{}' must be a number >= 0; keeping the default", path, key));
+        if (!value.is_number() || !ValidAmount(value.get<double>(), *named)) {
+            engine::Log::Error(
+                fmt::format("ad settings '{}': '{}' must be a number from 0 to {}; keeping the "
+                            "default",
+                            path, key, named->most));
             continue;
         }
         settings.*std::get<double AdSettings::*>(named->field) = value.get<double>();

@@ -31,8 +31,8 @@ class AdSettingsError : public engine::Exception {
     using engine::Exception::Exception;
 };
 
-// Applies one "key=value" assignment. Booleans take on/off, true/false or 1/0; durations and the
-// revenue are finite numbers >= 0. Throws AdSettingsError naming the key on anything else.
+// Applies one "key=value" assignment. Booleans take on/off, true/false or 1/0; durations are 0 to
+// 3600 seconds and the revenue 0 to 100 dollars. Throws AdSettingsError naming the key on anything else.
 void ApplyAdSetting(AdSettings& settings, std::string_view assignment);
 void ApplyAdSettings(AdSettings& settings, const std::vector<std::string>& assignments);
 

@@ -35,6 +35,8 @@ TEST(AdSettingsTest, BadOverridesNameTheKeyAndChangeNothing) {
         {"revenue=inf", "revenue"},
         {"load_latency=", "load_latency"},
         {"init_delay=1s", "init_delay"},
+        {"reward_time=1e300", "from 0 to 3600"},
+        {"revenue=101", "from 0 to 100"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.assignment);

@@ -113,21 +113,29 @@ TEST(BadInputRun, AnOutputThatCannotBeWrittenWholeFailsTheRun) {
         RunVantle(dir, "screenshot " + dir.File("no/such/folder/shot.png") + "\n");
     EXPECT_EQ(missingFolder.exitCode, 2) << missingFolder.output;
 
-    std::string command = std::string("'") + VANTLE_BINARY +
-                          "' --headless --frames 30 --data-dir '" + dir.File("data") +
-                          "' --trace /dev/full 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
-    char buffer[512];
-    for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-        output.append(buffer, n);
+    struct Case {
+        std::string trace;
+        const char* message;
+    } cases[] = {
+        {"/dev/full", "could not write the trace file '/dev/full': No space left on device"},
+        {dir.File("no/such/folder/trace.jsonl"), "--trace: cannot open trace file"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.trace);
+        std::string command = std::string("'") + VANTLE_BINARY +
+                              "' --headless --frames 30 --data-dir '" + dir.File("data") +
+                              "' --trace '" + c.trace + "' 2>&1";
+        FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string output;
+        char buffer[512];
+        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+            output.append(buffer, n);
+        }
+        int status = pclose(pipe);
+        EXPECT_EQ(WEXITSTATUS(status), 2) << output;
+        EXPECT_NE(output.find(c.message), std::string::npos) << output;
     }
-    int status = pclose(pipe);
-    EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-    EXPECT_NE(output.find("could not write the trace file '/dev/full': No space left on device"),
-              std::string::npos)
-        << output;
 }
 
 TEST(BadInputRun, ABrokenSceneFileCannotStart) {
