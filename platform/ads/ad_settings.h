@@ -32,7 +32,8 @@ class AdSettingsError : public engine::Exception {
 };
 
 // Applies one "key=value" assignment. Booleans take on/off, true/false or 1/0; durations are 0 to
-// 3600 seconds and the revenue 0 to 100 dollars. Throws AdSettingsError naming the key on anything else.
+// 3600 seconds and the revenue 0 to 100 dollars. Throws AdSettingsError naming the key on anything
+// else.
 void ApplyAdSetting(AdSettings& settings, std::string_view assignment);
 void ApplyAdSettings(AdSettings& settings, const std::vector<std::string>& assignments);
 
