@@ -8,11 +8,11 @@ namespace {
 
 void AddDisc(const StrokePoint& p, std::vector<DrawVertex>& v, std::vector<int>& idx) {
     float radius = p.width * 0.5f;
-    if (radius < 0.75f) {
-        return;  // below a pixel the segment quads are enough
+    if (!(radius >= 0.75f) || !std::isfinite(radius)) {
+        return;  // below a pixel the segment quads are enough; a broken width draws no cap
     }
     // About one edge per 3 pixels of circumference, so larger strokes stay round.
-    int segments = std::clamp(static_cast<int>(2.0f * mathf::kPi * radius / 3.0f), 8, 32);
+    int segments = static_cast<int>(std::clamp(2.0f * mathf::kPi * radius / 3.0f, 8.0f, 32.0f));
     int center = static_cast<int>(v.size());
     v.push_back({p.position, p.color, {}});
     for (int i = 0; i < segments; ++i) {
