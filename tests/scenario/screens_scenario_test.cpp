@@ -1,0 +1,109 @@
+// The screens as a player meets them, through the program, each from a fresh data folder and
+// read back from the trace and the store.
+#include <gtest/gtest.h>
+
+#include "engine/store/key_value_store.h"
+#include "run_vantle.h"
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace scenario_test {
+namespace {
+
+const std::string kMint = "UISkin/Panel/Views/RoleView(Clone)/Grid/Items/mint/Slot/";
+
+void SeedCoins(const TempDir& dir, int coins) {
+    std::filesystem::create_directories(dir.path() / "data");
+    engine::KeyValueStore store((dir.path() / "data" / "store.db").string());
+    store.SetInt("CoinAmount", coins);
+}
+
+std::vector<nlohmann::json> Analytics(const RunResult& r, const std::string& name) {
+    std::vector<nlohmann::json> out;
+    for (const auto& e : r.Events("analytics")) {
+        if (e["name"] == name) {
+            out.push_back(e["params"]);
+        }
+    }
+    return out;
+}
+
+int StoreWrites(const RunResult& r, const std::string& key) {
+    int n = 0;
+    for (const auto& e : r.Events("store")) {
+        n += e["key"] == key ? 1 : 0;
+    }
+    return n;
+}
+
+std::vector<std::string> Statuses(const RunResult& r) {
+    std::vector<std::string> out;
+    for (const auto& e : r.Events("status")) {
+        out.push_back(e["status"]);
+    }
+    return out;
+}
+
+TEST(ScreensRun, ASkinShortOfCoinsChangesNothingAndOneBoughtStaysOwnedAfterARestart) {
+    TempDir dir;
+    const std::string openRoles =
+        "wait 1\n"
+        "click SkinButton\n"
+        "wait 0.3\n"
+        "click UISkin/Panel/Tabs/Tab1\n"
+        "frames 2\n";
+    SeedCoins(dir, 100);
+    RunResult shortOf = RunVantle(dir, openRoles + "click " + kMint + "CoinButton(Clone)\nwait 0.5\n");
+    ASSERT_EQ(shortOf.exitCode, 0) << shortOf.output;
+    ASSERT_EQ(shortOf.Events("toast").size(), 1u);
+    EXPECT_EQ(shortOf.Events("toast")[0]["text"], "Not enough coins");
+    EXPECT_TRUE(shortOf.Events("coins").empty());
+    EXPECT_TRUE(Analytics(shortOf, "shop_skin").empty());
+    EXPECT_EQ(StoreWrites(shortOf, "role_unlock") + StoreWrites(shortOf, "CoinAmount"), 0);
+
+    SeedCoins(dir, 150);
+    RunResult bought = RunVantle(dir, openRoles + "click " + kMint + "CoinButton(Clone)\nframes 2\n" +
+                                          "expect text " + kMint + "UseButton(Clone)/Label Use\n");
+    ASSERT_EQ(bought.exitCode, 0) << bought.output;
+    ASSERT_EQ(bought.Events("coins").size(), 1u);
+    EXPECT_EQ(bought.Events("coins")[0]["amount"], 0);
+    EXPECT_EQ(Analytics(bought, "shop_skin"), (std::vector<nlohmann::json>{{{"role", "mint"}}}));
+    EXPECT_EQ(StoreWrites(bought, "role_unlock"), 1);
+    EXPECT_TRUE(bought.Events("toast").empty());
+
+    RunResult restarted =
+        RunVantle(dir, openRoles + "expect text " + kMint + "UseButton(Clone)/Label Use\n");
+    EXPECT_EQ(restarted.exitCode, 0) << "owned after the restart: " << restarted.output;
+}
+
+TEST(ScreensRun, PauseThenCloseGoesOnAndPauseThenAgainStartsTheLevelAfresh) {
+    TempDir dir;
+    RunResult r = RunVantle(dir,
+                            "wait 1\n"
+                            "click LevelEntrance\n"
+                            "wait 0.5\n"
+                            "click PauseButton\n"
+                            "wait 0.5\n"
+                            "click UIPause.m_Close\n"
+                            "frames 2\n"
+                            "expect text LevelLabel \"Level 1\"\n"
+                            "expect text TimeLabel 5\n"
+                            "click PauseButton\n"
+                            "wait 0.5\n"
+                            "click UIPause.m_Again\n"
+                            "frames 2\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    std::vector<std::string> states;
+    for (const auto& e : r.Events("state")) {
+        states.push_back(e["to"]);
+    }
+    EXPECT_EQ(states, (std::vector<std::string>{"MainState", "GameState", "PauseState", "GameState",
+                                                "PauseState", "GameState"}));
+    EXPECT_EQ(Statuses(r), (std::vector<std::string>{"Ready", "Start", "Destroy", "Ready"}))
+        << "the close resumes without a start; again starts afresh";
+}
+
+}  // namespace
+}  // namespace scenario_test
