@@ -105,5 +105,103 @@ TEST(ScreensRun, PauseThenCloseGoesOnAndPauseThenAgainStartsTheLevelAfresh) {
         << "the close resumes without a start; again starts afresh";
 }
 
+// Play level 1 until its end: the solution path wins it, a short stroke far off loses it.
+const std::string kPlay = "wait 1\nclick LevelEntrance\nwait 0.5\n";
+const std::string kWin = kPlay + "draw-hint\nwait 7\n";
+const std::string kFail = kPlay + "draw 3.6,2 4.4,2\nwait 7\n";
+
+// The frame of the first event of `type` whose `key` is `value`; -1 when there is none.
+int FrameOf(const RunResult& r, const std::string& type, const std::string& key,
+            const nlohmann::json& value) {
+    for (const auto& e : r.Events(type)) {
+        if (e.contains(key) && e[key] == value) {
+            return e["frame"];
+        }
+    }
+    return -1;
+}
+
+std::vector<int> LevelLoads(const RunResult& r) {
+    std::vector<int> out;
+    for (const auto& e : r.Events("level")) {
+        out.push_back(e["id"]);
+    }
+    return out;
+}
+
+TEST(ScreensRun, WinningLevelOneSavesLevelTwoAsTheWinScreenOpensAndNextStartsIt) {
+    TempDir dir;
+    RunResult r = RunVantle(dir, kWin +
+                                     "expect text UIWin.m_CoinText 100\n"
+                                     "click UIWin.m_Next\n"
+                                     "frames 2\n"
+                                     "expect text LevelLabel \"Level 2\"\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    int shown = -1;
+    for (const auto& e : r.Events("screen")) {
+        if (e["what"] == "show" && e["name"] == "UIWin") {
+            shown = e["frame"];
+        }
+    }
+    EXPECT_EQ(FrameOf(r, "store", "key", "level_id"), shown);
+    EXPECT_EQ(Analytics(r, "game_reward"),
+              (std::vector<nlohmann::json>{{{"level", 1}, {"where", "win"}}}));
+    EXPECT_EQ(LevelLoads(r), (std::vector<int>{1, 2}));
+}
+
+TEST(ScreensRun, TheCoinBonusClosedEarlyStillPaysAndTheNextLevelStarts) {
+    TempDir dir;
+    RunResult r = RunVantle(dir, kWin +
+                                     "click UIWin.m_MoreCoin\n"
+                                     "wait 0.5\n"
+                                     "ads close\n"
+                                     "frames 3\n"
+                                     "expect text LevelLabel \"Level 2\"\n",
+                            "--ad auto_close=false");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    ASSERT_FALSE(r.Events("coins").empty());
+    EXPECT_EQ(r.Events("coins").back()["amount"], 300);
+    EXPECT_EQ(LevelLoads(r), (std::vector<int>{1, 2}));
+    EXPECT_EQ(r.Events("state").back()["to"], "GameState");
+}
+
+TEST(ScreensRun, FailingLevelOneAndRetryingStartsItAgain) {
+    TempDir dir;
+    RunResult r = RunVantle(dir, kFail + "click UIFail.m_Retry\nframes 2\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_EQ(Analytics(r, "game_start").back(), (nlohmann::json{{"level", 1}, {"where", "retry"}}));
+    EXPECT_EQ(LevelLoads(r), (std::vector<int>{1, 1}));
+}
+
+TEST(ScreensRun, MoreTimeAfterAFailGoesOnInAttackWithTheNewTimeUntilTheLevelEnds) {
+    TempDir dir;
+    RunResult r = RunVantle(dir, kFail + "click UIFail.m_MoreTime\nwait 6\nwait 40\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const int fail = FrameOf(r, "status", "status", "Fail");
+    ASSERT_GE(fail, 0) << "the level was lost";
+    int resumed = -1;
+    std::string ending;
+    for (const auto& e : r.Events("status")) {
+        const int frame = e["frame"];
+        if (frame > fail && e["status"] == "Attack" && resumed < 0) {
+            resumed = frame;
+        } else if (resumed >= 0 && (e["status"] == "Win" || e["status"] == "Fail") &&
+                   ending.empty()) {
+            ending = e["status"];
+        }
+    }
+    ASSERT_GE(resumed, 0) << "status Attack again";
+    int shownAtOnce = -1;
+    for (const auto& e : r.Events("time")) {
+        if (e["frame"] == resumed) {
+            shownAtOnce = e["seconds"];
+        }
+    }
+    EXPECT_GE(shownAtOnce, 30) << "the time raised by 30 at the resume";
+    EXPECT_FALSE(ending.empty()) << "the level ended by itself";
+    EXPECT_EQ(Analytics(r, "game_reward"),
+              (std::vector<nlohmann::json>{{{"level", 1}, {"where", "fail"}}}));
+}
+
 }  // namespace
 }  // namespace scenario_test
