@@ -55,7 +55,8 @@ TEST(ScreensRun, ASkinShortOfCoinsChangesNothingAndOneBoughtStaysOwnedAfterARest
         "click UISkin/Panel/Tabs/Tab1\n"
         "frames 2\n";
     SeedCoins(dir, 100);
-    RunResult shortOf = RunVantle(dir, openRoles + "click " + kMint + "CoinButton(Clone)\nwait 0.5\n");
+    RunResult shortOf =
+        RunVantle(dir, openRoles + "click " + kMint + "CoinButton(Clone)\nwait 0.5\n");
     ASSERT_EQ(shortOf.exitCode, 0) << shortOf.output;
     ASSERT_EQ(shortOf.Events("toast").size(), 1u);
     EXPECT_EQ(shortOf.Events("toast")[0]["text"], "Not enough coins");
@@ -64,8 +65,9 @@ TEST(ScreensRun, ASkinShortOfCoinsChangesNothingAndOneBoughtStaysOwnedAfterARest
     EXPECT_EQ(StoreWrites(shortOf, "role_unlock") + StoreWrites(shortOf, "CoinAmount"), 0);
 
     SeedCoins(dir, 150);
-    RunResult bought = RunVantle(dir, openRoles + "click " + kMint + "CoinButton(Clone)\nframes 2\n" +
-                                          "expect text " + kMint + "UseButton(Clone)/Label Use\n");
+    RunResult bought =
+        RunVantle(dir, openRoles + "click " + kMint + "CoinButton(Clone)\nframes 2\n" +
+                           "expect text " + kMint + "UseButton(Clone)/Label Use\n");
     ASSERT_EQ(bought.exitCode, 0) << bought.output;
     ASSERT_EQ(bought.Events("coins").size(), 1u);
     EXPECT_EQ(bought.Events("coins")[0]["amount"], 0);
@@ -151,12 +153,13 @@ TEST(ScreensRun, WinningLevelOneSavesLevelTwoAsTheWinScreenOpensAndNextStartsIt)
 
 TEST(ScreensRun, TheCoinBonusClosedEarlyStillPaysAndTheNextLevelStarts) {
     TempDir dir;
-    RunResult r = RunVantle(dir, kWin +
-                                     "click UIWin.m_MoreCoin\n"
-                                     "wait 0.5\n"
-                                     "ads close\n"
-                                     "frames 3\n"
-                                     "expect text LevelLabel \"Level 2\"\n",
+    RunResult r = RunVantle(dir,
+                            kWin +
+                                "click UIWin.m_MoreCoin\n"
+                                "wait 0.5\n"
+                                "ads close\n"
+                                "frames 3\n"
+                                "expect text LevelLabel \"Level 2\"\n",
                             "--ad auto_close=false");
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_FALSE(r.Events("coins").empty());
@@ -169,7 +172,8 @@ TEST(ScreensRun, FailingLevelOneAndRetryingStartsItAgain) {
     TempDir dir;
     RunResult r = RunVantle(dir, kFail + "click UIFail.m_Retry\nframes 2\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    EXPECT_EQ(Analytics(r, "game_start").back(), (nlohmann::json{{"level", 1}, {"where", "retry"}}));
+    EXPECT_EQ(Analytics(r, "game_start").back(),
+              (nlohmann::json{{"level", 1}, {"where", "retry"}}));
     EXPECT_EQ(LevelLoads(r), (std::vector<int>{1, 1}));
 }
 
