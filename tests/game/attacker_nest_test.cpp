@@ -29,10 +29,10 @@ TEST_F(AttackerNestTest, ReleasesItsShareOverTheSpawnTimeThenStops) {
     ASSERT_GT(total, 0.2f);
     for (int k : {1, 3, 7}) {
         SCOPED_TRACE(k);
-        events_.clear();
+        events.clear();
         AttackerNest& nest = MakeNest(k);
         SetStatus(GameStatus::Attack);
-        RunSeconds(total + 0.5);
+        Run(total + 0.5);
         auto spawned = Events("attacker", "what", "spawned");
         ASSERT_EQ(spawned.size(), std::size_t(k)) << "exactly its share, then no more";
         EXPECT_EQ(nest.SpawnedCount(), k);
@@ -51,7 +51,7 @@ TEST_F(AttackerNestTest, ReleasesItsShareOverTheSpawnTimeThenStops) {
         EXPECT_EQ(children.size(), std::size_t(k)) << "attackers are children of their nest";
         SetStatus(GameStatus::Ready);
         engine::Destroy(nest.gameObject());
-        Run(1);
+        Frames(1);
     }
 }
 
@@ -61,17 +61,17 @@ TEST_F(AttackerNestTest, TheSoundSwitchIsReadAtTheAttackAndWhenEnabled) {
 
     audio.SetValue(false);
     SetStatus(GameStatus::Attack);
-    Run(3);
+    Frames(3);
     EXPECT_FALSE(nest.Audio()->isPlaying()) << "silent attack";
     audio.SetValue(true);
-    Run(3);
+    Frames(3);
     EXPECT_FALSE(nest.Audio()->isPlaying()) << "switching sound on later changes nothing";
 
     manager().HideGame();
     manager().ShowGame();
     EXPECT_TRUE(nest.Audio()->isPlaying()) << "enabled during the attack with sound on";
     audio.SetValue(false);
-    Run(3);
+    Frames(3);
     EXPECT_TRUE(nest.Audio()->isPlaying()) << "switching sound off does not stop a playing nest";
     manager().HideGame();
     EXPECT_FALSE(nest.Audio()->isPlaying()) << "a hidden play field is silent";
@@ -84,18 +84,18 @@ TEST_F(AttackerNestTest, TheSoundSwitchIsReadAtTheAttackAndWhenEnabled) {
     EXPECT_TRUE(nest.Audio()->isPlaying());
     SetStatus(GameStatus::Win);
     EXPECT_FALSE(nest.Audio()->isPlaying()) << "any other status stops it";
-    Run(1);
+    Frames(1);
     EXPECT_EQ(nest.SpawnedCount(), 0) << "no frame of attack ran";
 }
 
 TEST_F(AttackerNestTest, ANewAttackMakesANewScheduleButKeepsTheReleasedCount) {
     AttackerNest& nest = MakeNest(2);
     SetStatus(GameStatus::Attack);
-    RunSeconds(manager().TotalSpawnTime() + 0.2);
+    Run(manager().TotalSpawnTime() + 0.2);
     ASSERT_EQ(nest.SpawnedCount(), 2);
     SetStatus(GameStatus::Fail);
     SetStatus(GameStatus::Attack);
-    RunSeconds(manager().TotalSpawnTime() + 0.2);
+    Run(manager().TotalSpawnTime() + 0.2);
     EXPECT_EQ(nest.SpawnedCount(), 2) << "a nest that has released all releases no more";
     EXPECT_EQ(Events("attacker", "what", "spawned").size(), 2u);
 }
@@ -104,7 +104,7 @@ TEST_F(AttackerNestTest, AtDestroyItStopsListening) {
     AttackerNest& nest = MakeNest(3);
     SetStatus(GameStatus::Destroy);
     SetStatus(GameStatus::Attack);
-    RunSeconds(manager().TotalSpawnTime() + 0.2);
+    Run(manager().TotalSpawnTime() + 0.2);
     EXPECT_EQ(nest.SpawnedCount(), 0);
     EXPECT_TRUE(Events("spawn").empty());
 }

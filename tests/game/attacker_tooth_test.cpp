@@ -27,28 +27,28 @@ TEST_F(AttackerToothTest, WithoutATargetItIsOnlyPushedAndSlowedThenItSteers) {
     EXPECT_TRUE(tooth.gameObject().CompareTag("Attacker"));
     engine::Vec2 push{0.6f, -0.8f};
     tooth.AddForce(push * manager().SpawnPower(), manager().SpawnDrag());
-    Run(3);
+    Frames(3);
     engine::Vec2 v = tooth.Body()->velocity();
     float speed = v.Magnitude();
     ASSERT_GT(speed, 1.25f);
     EXPECT_NEAR(v.Normalized().x, push.x, 1e-3);
     EXPECT_NEAR(v.Normalized().y, push.y, 1e-3);
-    Run(3);
+    Frames(3);
     EXPECT_LT(tooth.Body()->speed(), speed) << "its drag slows it";
     EXPECT_NEAR(tooth.Body()->velocity().Normalized().x, push.x, 1e-3) << "nothing steers it";
     EXPECT_FLOAT_EQ(Heading(tooth), 0.0f);
-    RunSeconds(3);
+    Run(3);
     EXPECT_TRUE(tooth.DragReleased()) << "below 1.25 the drag is let go";
     EXPECT_FLOAT_EQ(tooth.Body()->drag(), 0.0f);
 
     engine::GameObject& character = Place("Rolesunny", {-3, -2, 0});
-    Run(2);
+    Frames(2);
     ASSERT_EQ(manager().TargetCount(), 1u);
     EXPECT_NEAR(Heading(tooth), Bearing(tooth, character.transform().position()), 1.0)
         << "it faces its target as soon as there is one";
     float before =
         engine::Vec3::Distance(tooth.transform().position(), character.transform().position());
-    RunSeconds(0.5);
+    Run(0.5);
     EXPECT_LT(
         engine::Vec3::Distance(tooth.transform().position(), character.transform().position()),
         before - 0.5f);
@@ -60,20 +60,20 @@ TEST_F(AttackerToothTest, WithoutATargetItIsOnlyPushedAndSlowedThenItSteers) {
 TEST_F(AttackerToothTest, AttackersKeepChasingAfterTheLevelEnds) {
     Place("Platform", {0, -1, 0});
     engine::GameObject& character = Place("Rolesunny", {0, 0, 0});
-    Run(2);
+    Frames(2);
     SetStatus(GameStatus::Attack);
-    Run(30);
+    Frames(30);
     for (GameStatus end : {GameStatus::Win, GameStatus::Fail}) {
         SCOPED_TRACE(static_cast<int>(end));
         SetStatus(end);
         AttackerTooth& tooth = MakeTooth({4, 5, 0});
         engine::Vec3 target = character.transform().position();
         float before = engine::Vec3::Distance(tooth.transform().position(), target);
-        RunSeconds(0.5);
+        Run(0.5);
         EXPECT_LT(engine::Vec3::Distance(tooth.transform().position(), target), before - 0.5f);
         EXPECT_NEAR(Heading(tooth), Bearing(tooth, target), 2.0);
         engine::Destroy(tooth.gameObject());
-        Run(1);
+        Frames(1);
     }
 }
 
@@ -86,7 +86,7 @@ TEST_F(AttackerToothTest, ABumpPushesItBackFromItsHeadingAndAlongTheSurface) {
     tooth.AddForce({0, -250}, 0);
     float vx = 0;
     for (int i = 0; i < 30 && vx == 0; ++i) {
-        Run(1);
+        Frames(1);
         vx = tooth.Body()->velocity().x;
     }
     EXPECT_LT(vx, -0.9f * 100.0f * 0.02f) << "force x step / mass, to the back";

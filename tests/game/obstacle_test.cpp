@@ -36,7 +36,7 @@ class ObstacleTest : public PlayFieldTest {
     }
     RescueObject& DropCharacter(engine::Vec3 at) {
         Place("RolePoint", at);
-        Run(2);
+        Frames(2);
         return *root_->GetComponentInChildren<RescueObject>();
     }
 };
@@ -48,14 +48,14 @@ TEST_F(ObstacleTest, DamagingObstaclesDestroyAttackersWithSmokeAndStayAsTheyAre)
     } cases[] = {{"Block", 0}, {"Saw", -180}, {"Saw", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.obstacle) + " " + std::to_string(c.rotationSpeed));
-        events_.clear();
+        events.clear();
         engine::GameObject& obstacle = Place(c.obstacle, {0, 0, 0});
         if (auto* saw = obstacle.GetComponent<MyGame::ObstacleSaw>()) {
             saw->m_RotationSpeed = c.rotationSpeed;
         }
         EXPECT_TRUE(obstacle.CompareTag("Obstacle"));
         engine::Ref<engine::GameObject> tooth = &DropTooth({0, 2.5f, 0});
-        RunSeconds(0.5);
+        Run(0.5);
         EXPECT_FALSE(tooth) << "destroyed";
         EXPECT_EQ(SmokeCount(), 1);
         EXPECT_EQ(Events("attacker", "what", "destroyed").size(), 1u);
@@ -67,10 +67,10 @@ TEST_F(ObstacleTest, DamagingObstaclesDestroyAttackersWithSmokeAndStayAsTheyAre)
         } else {
             EXPECT_NEAR(obstacle.transform().localRotationZ(), c.rotationSpeed * 0.5f, 3.0f);
         }
-        RunSeconds(1);
+        Run(1);
         EXPECT_EQ(SmokeCount(), 0) << "the smoke removes itself";
         engine::Destroy(obstacle);
-        Run(1);
+        Frames(1);
     }
 }
 
@@ -84,16 +84,16 @@ TEST_F(ObstacleTest, WhatCannotTakeDamageIsLeftAlone) {
         plank.transform().SetPosition({0, 1.5f, 0});
         plank.AddComponent<engine::Rigidbody2D>();
         plank.AddComponent<engine::BoxCollider2D>().SetSize({2.0f, 0.25f});
-        RunSeconds(1);
+        Run(1);
         EXPECT_TRUE(plank.IsLive());
         EXPECT_LT(plank.transform().position().y, 1.2f) << "it landed";
         engine::Destroy(plank);
         engine::Destroy(obstacle);
-        Run(1);
+        Frames(1);
     }
     Place("River", {0, 0, 0});
     engine::Ref<engine::GameObject> tooth = &DropTooth({0, 2, 0});
-    RunSeconds(1);
+    Run(1);
     EXPECT_TRUE(tooth);
     EXPECT_TRUE(Events("contact").empty());
     EXPECT_EQ(SmokeCount(), 0);
@@ -105,12 +105,12 @@ TEST_F(ObstacleTest, DamageTakesTheCharacterOffTheTargetsBeforeItGoes) {
     engine::Ref<engine::GameObject> held = &character.gameObject();
     // A far attacker that chases it until it is gone.
     auto& tooth = *Place("Tooth", {4, 6, 0}).GetComponent<MyGame::AttackerTooth>();
-    Run(1);
+    Frames(1);
     ASSERT_TRUE(manager().HasTarget());
     SetStatus(GameStatus::Attack);
     bool sawDamage = false;
     for (int i = 0; i < 90 && held; ++i) {
-        Run(1);
+        Frames(1);
         if (!sawDamage && !Events("contact", "what", "damage").empty()) {
             sawDamage = true;
             EXPECT_EQ(manager().TargetCount(), 0u) << "off the list in the frame of the damage";
@@ -122,7 +122,7 @@ TEST_F(ObstacleTest, DamageTakesTheCharacterOffTheTargetsBeforeItGoes) {
     EXPECT_EQ(manager().GetGameStatus(), GameStatus::Fail);
     EXPECT_EQ(SmokeCount(), 1);
     float heading = tooth.transform().rotationZ();
-    RunSeconds(0.5);
+    Run(0.5);
     EXPECT_FLOAT_EQ(tooth.transform().rotationZ(), heading) << "no target: no steering";
 }
 
@@ -131,7 +131,7 @@ TEST_F(ObstacleTest, TheRiverFailsTheLevelAndTheCharacterStays) {
     RescueObject& character = DropCharacter({0, 0, 0});
     engine::Ref<engine::GameObject> held = &character.gameObject();
     SetStatus(GameStatus::Attack);
-    RunSeconds(1);
+    Run(1);
     EXPECT_EQ(manager().GetGameStatus(), GameStatus::Fail);
     ASSERT_TRUE(held) << "the river does not destroy";
     EXPECT_EQ(character.Role()->m_SkeletonAnimation->animationName(), "Fail");

@@ -20,7 +20,7 @@ class RescueObjectTest : public PlayFieldTest {
     RescueObject& MakeCharacter(engine::Vec3 at = {0, 0, 0}) {
         Place("Platform", {at.x, at.y - 1.2f, 0});
         Place("RolePoint", at);
-        Run(2);
+        Frames(2);
         RescueObject* character = root_->GetComponentInChildren<RescueObject>();
         EXPECT_NE(character, nullptr);
         return *character;
@@ -54,7 +54,7 @@ TEST_F(RescueObjectTest, ThePointPlacesTheSelectedCharacterWhichWaitsWeightlessU
     EXPECT_EQ(Pose(character), "Idle");
     EXPECT_EQ(manager().TargetCount(), 1u);
     SetStatus(GameStatus::Drawing);
-    RunSeconds(1);
+    Run(1);
     EXPECT_FLOAT_EQ(character.Body()->gravityScale(), 0.0f);
     EXPECT_EQ(character.transform().position(), engine::Vec3(1, 2, 0)) << "no fall before Attack";
     EXPECT_EQ(Fright(character), nullptr);
@@ -66,22 +66,22 @@ TEST_F(RescueObjectTest, ThePointPlacesTheSelectedCharacterWhichWaitsWeightlessU
     EXPECT_FALSE(character.m_DetectionCollider->activeSelf());
     EXPECT_TRUE(character.m_RealCollider->activeSelf());
     ASSERT_NE(Fright(character), nullptr);
-    RunSeconds(1);
+    Run(1);
     EXPECT_LT(character.transform().position().y, 2.0f) << "it falls onto its platform";
 }
 
 TEST_F(RescueObjectTest, TheFirstAttackerInTheCircleDuringTheAttackFrightens) {
     RescueObject& character = MakeCharacter();
     SetStatus(GameStatus::Attack);
-    RunSeconds(1);
+    Run(1);
     engine::Vec3 at = character.transform().position();
     float inside = manager().FrightenedDetection() * 0.8f;
 
     SetStatus(GameStatus::Win);
     auto& early = HeldTooth({at.x + 6, at.y + 2, 0});
-    Run(2);
+    Frames(2);
     early.transform().SetPosition({at.x + inside, at.y + 2, 0});
-    Run(3);
+    Frames(3);
     EXPECT_EQ(Pose(character), "Win") << "outside the attack the circle ignores attackers";
     EXPECT_FALSE(Fright(character)->Triggered()) << "and stays armed";
 }
@@ -89,14 +89,14 @@ TEST_F(RescueObjectTest, TheFirstAttackerInTheCircleDuringTheAttackFrightens) {
 TEST_F(RescueObjectTest, OnlyTheFirstAttackerCounts) {
     RescueObject& character = MakeCharacter();
     SetStatus(GameStatus::Attack);
-    RunSeconds(1);
+    Run(1);
     engine::Vec3 at = character.transform().position();
     float inside = manager().FrightenedDetection() * 0.8f;
     HeldTooth({at.x - inside, at.y + 1, 0});
-    Run(3);
+    Frames(3);
     EXPECT_EQ(Pose(character), "Frightened");
     HeldTooth({at.x + inside, at.y + 1, 0});
-    Run(3);
+    Frames(3);
     EXPECT_EQ(Events("role", "pose", "Frightened").size(), 1u) << "not replayed";
 }
 
@@ -106,11 +106,11 @@ class AttackerTouchTest : public RescueObjectTest {
     RescueObject& TouchAfter(GameStatus when) {
         RescueObject& character = MakeCharacter();
         SetStatus(GameStatus::Attack);
-        RunSeconds(0.5);
+        Run(0.5);
         SetStatus(when);
         engine::Vec3 at = character.transform().position();
         Place("Tooth", {at.x, at.y + 3, 0});
-        RunSeconds(1.5);
+        Run(1.5);
         return character;
     }
 };

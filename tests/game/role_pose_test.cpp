@@ -1,12 +1,22 @@
 #include "game/rescue_object.h"
 #include "game/role_ctrl.h"
-#include "tests/game/play_field_fixture.h"
+#include "tests/support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include "content/platform_content.h"
+#include "engine/core/engine.h"
+#include "framework/framework_types.h"
+#include "game/game_types.h"
+#include "game/resources_manager.h"
+#include "services/services_types.h"
 
 #include "engine/core/camera.h"
 #include "engine/render/render_system.h"
 
 #include <array>
 #include <cmath>
+#include <filesystem>
 
 namespace {
 
@@ -16,7 +26,12 @@ using MyGame::RoleStatus;
 // role_poses/, to be looked at) and checks that the poses differ at a glance.
 TEST(RolePoseTest, EveryCharacterHasItsAssetsAndFourPosesThatLookDifferent) {
     test_support::TempFolder data;
-    engine::AppEnvironment env = play_field_test::GameEnvironment(data);
+    const std::filesystem::path build = VANTLE_BUILD_DIR;
+    engine::AppEnvironment env;
+    env.headless = true;
+    env.dataPath = (build / "data").string();
+    env.streamingAssetsPath = (build / "StreamingAssets").string();
+    env.persistentDataPath = data.path().string();
     env.screenWidth = 240;
     env.screenHeight = 240;
     engine::Engine engine(env);
