@@ -146,6 +146,7 @@ void GameManager::LoadLevel() {
     engine::Trace::Emit("level", {{"id", levelId}, {"layout", layout}});
     m_LevelObject = &engine::Instantiate(*layoutTemplate, &m_PlayRoot->transform(), false);
     m_GameTime = kLevelTime;
+    m_TracedSeconds = -1;
     RaiseGameTime();
     if (PlayerData::FirstGame().Value()) {
         PlayerData::FinishFirstGame();
@@ -155,7 +156,11 @@ void GameManager::LoadLevel() {
 
 void GameManager::RaiseGameTime() {
     const int seconds = GameTime();
-    engine::Trace::Emit("time", {{"seconds", seconds}});
+    // The countdown raises every frame; the trace keeps one line per whole second shown.
+    if (seconds != m_TracedSeconds) {
+        m_TracedSeconds = seconds;
+        engine::Trace::Emit("time", {{"seconds", seconds}});
+    }
     OnGameTimeUpdate.Invoke(seconds);
 }
 

@@ -10,7 +10,8 @@
 // only.
 //
 // Trace events: "status" {status} on every change, "level" {id, layout} at every level load,
-// "time" {seconds} with every OnGameTimeUpdate, "hint" {points} with every OnHint.
+// "time" {seconds} at every level load and whenever the whole seconds raised with
+// OnGameTimeUpdate change, "hint" {points} with every OnHint.
 
 #include "async/task.h"
 #include "engine/core/game_object.h"
@@ -189,6 +190,7 @@ class GameManager : public GameFramework::MonoSingleton<GameManager> {
     bool m_IsUsingBooster = false;
     std::stack<UndoStep> m_UndoSteps;
     float m_GameTime = 0.0f;
+    int m_TracedSeconds = -1;  // the last "time" traced
     GameStatus m_GameStatus = GameStatus::Start;
     std::vector<engine::Ref<engine::GameObject>> m_Targets;
     engine::Ref<engine::GameObject> m_RoleView;

@@ -88,14 +88,15 @@ TEST_F(GameLoopTest, TheCountdownEndsAtZeroInTheWinAndIgnoresStepsWhilePaused) {
     game().SetGameStatus(GameStatus::Attack);
     game().UpdateGameTime(4.8f);
     EXPECT_EQ(game().GameTime(), 0) << "0.2 s left";
+    std::vector<int> raised;
+    game().OnGameTimeUpdate.Add([&](int seconds) { raised.push_back(seconds); });
     game().HideGame();
-    events.clear();
     game().UpdateGameTime(0.3f);
-    EXPECT_TRUE(Events("time").empty()) << "paused: nothing raised";
+    EXPECT_TRUE(raised.empty()) << "paused: nothing raised";
     EXPECT_EQ(game().GetGameStatus(), GameStatus::Attack);
     game().ShowGame();
     game().UpdateGameTime(0.3f);
-    EXPECT_THAT(Values("time", "seconds"), ElementsAre("0"));
+    EXPECT_THAT(raised, ElementsAre(0));
     EXPECT_EQ(game().GetGameStatus(), GameStatus::Win) << "the win starts at once";
     EXPECT_EQ(PlayerData::CoinAmount().Value(), 0) << "the coins come a second later";
     Run(0.9);
@@ -103,7 +104,7 @@ TEST_F(GameLoopTest, TheCountdownEndsAtZeroInTheWinAndIgnoresStepsWhilePaused) {
     Run(0.2);
     EXPECT_TRUE(fsm().IsState<MyGame::WinState>());
     EXPECT_EQ(PlayerData::CoinAmount().Value(), 100);
-    EXPECT_THAT(AnalyticsNames(), ElementsAre("game_win"));
+    EXPECT_THAT(AnalyticsNames(), ElementsAre("game_start", "game_win"));
     EXPECT_EQ(game().GetGameStatus(), GameStatus::Win) << "the status stays until the next load";
 }
 

@@ -56,6 +56,20 @@ TEST(LevelLoopRun, PlayStartsLevelOneAndARewardedSkipLoadsLevelTwo) {
     EXPECT_TRUE(stored);
 }
 
+TEST(LevelLoopRun, TheFirstLevelTracedByItsHintIsWonAfterTheCountdown) {
+    TempDir dir;
+    RunResult r = RunVantle(dir, "wait 1\nclick LevelEntrance\nframes 2\ndraw-hint\nwait 7\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    EXPECT_THAT(Field(r, "time", "seconds"), ElementsAre("5", "4", "3", "2", "1", "0"));
+    EXPECT_THAT(Field(r, "status", "status"), ElementsAre("Ready", "Drawing", "Attack", "Win"));
+    EXPECT_THAT(Field(r, "hint", "points"), ::testing::SizeIs(1)) << "the first game's free hint";
+    bool paid = false;
+    for (const auto& e : r.Events("store")) {
+        paid |= e["key"] == "CoinAmount" && e["value"] == 100;
+    }
+    EXPECT_TRUE(paid);
+}
+
 TEST(LevelLoopRun, AWrongLabelTextFailsTheRunNamingWhatItRead) {
     TempDir dir;
     RunResult r = RunVantle(dir, "wait 1\nexpect text LevelLabel \"Level 9\"\n");
