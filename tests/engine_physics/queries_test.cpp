@@ -37,6 +37,18 @@ TEST_F(QueriesTest, LayerNamesAndMasks) {
     EXPECT_NE(Physics2D::kDefaultRaycastLayers & LayerMask::Bit(0), 0);
 }
 
+TEST(LayerNameTableTest, EachEngineNamesItsOwnLayers) {
+    {
+        Engine first;
+        LayerMask::SetLayerName(9, "Attackers");
+        EXPECT_EQ(LayerMask::NameToLayer("Attackers"), 9);
+    }
+    EXPECT_EQ(LayerMask::NameToLayer("Attackers"), -1) << "no engine: the built-in names";
+    Engine second;
+    EXPECT_EQ(LayerMask::NameToLayer("Attackers"), -1);
+    EXPECT_EQ(LayerMask::NameToLayer("UI"), 5);
+}
+
 struct RayCase {
     const char* name;
     int layers[3];

@@ -6,6 +6,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/particle_emitter.h"
 #include "engine/render/render_system.h"
+#include "engine/render/sorting_layer.h"
 #include "engine/render/sprite_renderer.h"
 #include "tests/support/temp_folder.h"
 
@@ -157,6 +158,18 @@ TEST_F(RenderTest, LineOutlineRunsInsideTheWidth) {
     EXPECT_TRUE(Near(Pixel(100, 225), kBlack)) << "the outline adds nothing outside the width";
     EXPECT_TRUE(Near(Pixel(45, 200), kRed)) << "round caps are outlined too";
     EXPECT_TRUE(Near(Pixel(55, 200), kBlue));
+}
+
+TEST(SortingLayerTableTest, EachEngineHasItsOwnLayers) {
+    {
+        Engine first;
+        EXPECT_EQ(SortingLayer::Add("Effects"), 2);
+        EXPECT_EQ(SortingLayer::RankOf("Effects"), 2);
+    }
+    Engine second;
+    EXPECT_EQ(SortingLayer::RankOf("Effects"), 0) << "unknown here: drawn on Default";
+    EXPECT_EQ(SortingLayer::RankOf(SortingLayer::kUI), 1);
+    EXPECT_EQ(SortingLayer::Add("Shadows"), 2);
 }
 
 TEST_F(RenderTest, DrawOrderFollowsLayerThenOrderThenCreation) {

@@ -403,6 +403,14 @@ void Engine::LeaveActivationScope() {
 // ---------------------------------------------------------------------------------------------
 // The frame
 
+void Engine::SetTimeScale(float scale) {
+    if (!(scale >= 0.0f) || scale > 100.0f) {
+        throw ArgumentOutOfRangeException("timeScale", fmt::format("{}", scale),
+                                          "The time scale must be between 0 and 100.");
+    }
+    time_.timeScale = scale;
+}
+
 Engine::HookId Engine::AddStageHook(Stage stage, std::function<void()> hook, int order) {
     HookId id = nextHookId_++;
     // A hook added while hooks run waits for the walk to end, so the list it walks stays put.
@@ -620,150 +628,6 @@ void Engine::SetFocus(bool focused) {
         send([&](MonoBehaviour& b) {
             SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(true); });
         });
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// Routines
-
-void Engine::StartRoutine(MonoBehaviour& owner, Routine routine) {
-    if (!routine.valid()) {
-        throw NullReferenceException("StartRoutine was given an empty routine.");
-    }
-    if (!owner.gameObject().activeInHierarchy() || !owner.gameObject().IsLive()) {
-        throw InvalidOperationException("Routine couldn't be started because the game object '" +
-                                        owner.gameObject().name() + "' is inactive.");
-    }
-    ResumeRoutine(RunningRoutine{routine.Release(), Ref<MonoBehaviour>(owner)});
-}
-
-void Engine::ResumeRoutine(RunningRoutine routine) {
-    RunningRoutine* outer = resuming_;
-    resuming_ = &routine;
-    routine.handle.resume();
-    resuming_ = outer;
-    if (routine.handle.done() || routine.stopped) {
-        if (auto error = routine.handle.promise().error) {
-            MonoBehaviour* owner = routine.owner.Get();
-            ReportException(owner, "routine", error);
-        }
-        routine.handle.destroy();
-        return;
-    }
-    routinesAdded_.push_back(routine);
-}
-
-void Engine::StopRoutines(const MonoBehaviour& owner) {
-    for (auto* list : {&routines_, &routinesAdded_, &routinesPass_}) {
-        for (auto& r : *list) {
-            if (r.owner.id() == owner.id()) {
-                r.stopped = true;
-            }
-        }
-    }
-    if (resuming_ != nullptr && resuming_->owner.id() == owner.id()) {
-        resuming_->stopped = true;
-    }
-}
-
-void Engine::RunRoutines(ResumePoint point) {
-    routines_.insert(routines_.end(), routinesAdded_.begin(), routinesAdded_.end());
-    routinesAdded_.clear();
-    routinesPass_ = std::move(routines_);
-    routines_.clear();
-    for (std::size_t i = 0; i < routinesPass_.size(); ++i) {
-        RunningRoutine r = routinesPass_[i];
-        routinesPass_[i].handle = {};  // owned by `r` from here on
-        MonoBehaviour* owner = r.owner.Get();
-        bool ownerGone = owner == nullptr || !owner->gameObject().activeInHierarchy();
-        if (r.stopped || ownerGone) {
-            r.handle.destroy();
-            continue;
-        }
-        if (r.point != point || r.readyFrame > time_.frameCount) {
-            routinesAdded_.push_back(r);
-            continue;
-        }
-        ResumeRoutine(r);
-    }
-    routinesPass_.clear();
-    routines_ = std::move(routinesAdded_);
-    routinesAdded_.clear();
-}
-
-namespace detail {
-void SuspendCurrentRoutine(ResumePoint point) {
-    Engine& engine = Engine::Current();
-    if (engine.resuming_ == nullptr) {
-        throw InvalidOperationException(
-            "NextFrame and EndOfFrame can only be awaited inside a routine started with "
-            "StartRoutine.");
-    }
-    engine.resuming_->point = point;
-    engine.resuming_->readyFrame =
-        point == ResumePoint::NextFrame ? engine.time_.frameCount + 1 : engine.time_.frameCount;
-}
-}  // namespace detail
-
-// ---------------------------------------------------------------------------------------------
-// Scenes
-
-void Engine::ProcessSceneLoads() {
-    if (pendingLoads_.empty()) {
-        return;
-    }
-    PendingLoad& load = pendingLoads_.front();
-    if (time_.frameCount <= load.requestFrame) {
-        return;  // a load becomes ready the frame after it was asked for
-    }
-    load.operation->progress_ = std::max(load.operation->progress_, 0.9f);
-    if (!load.operation->allowSceneActivation) {
-        return;
-    }
-    PendingLoad done = std::move(load);
-    pendingLoads_.erase(pendingLoads_.begin());
-    ActivateScene(done.name);
-    done.operation->progress_ = 1.0f;
-    done.operation->done_ = true;
-}
-
-void Engine::UnloadScene(Scene& scene) {
-    for (int pass = 0; pass < 8 && scene.rootCount() > 0; ++pass) {
-        for (GameObject* root : scene.GetRootGameObjects()) {
-            if (Ref<GameObject> ref(root); ref) {
-                DestroyImmediate(*root);
-            }
-        }
-    }
-}
-
-void Engine::ActivateScene(const std::string& name) {
-    std::string oldName = activeScene_->name();
-    UnloadScene(*activeScene_);
-    auto next = std::make_unique<Scene>(name);
-    // Anything that OnDestroy made in the old scene at the last moment moves along.
-    for (GameObject* straggler : activeScene_->GetRootGameObjects()) {
-        straggler->scene_ = next.get();
-        next->AddRoot(*straggler);
-    }
-    activeScene_ = std::move(next);
-    Trace::Emit("scene", {{"what", "unloaded"}, {"name", oldName}});
-    BuildScene(name);
-    Trace::Emit("scene", {{"what", "loaded"}, {"name", name}});
-}
-
-void Engine::BuildScene(const std::string& name) {
-    auto it = sceneBuilders_.find(name);
-    if (it == sceneBuilders_.end()) {
-        return;
-    }
-    auto builder = it->second;
-    ActivationScope hold(*this);
-    try {
-        builder();
-    } catch (...) {
-        ReportException(nullptr, ("building scene '" + name + "'").c_str(),
-                        std::current_exception());
     }
 }
 

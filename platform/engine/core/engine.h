@@ -92,8 +92,15 @@ class Engine {
     template <class T>
     T* FindService() const;
 
-    TimeState& time() { return time_; }
-    InputState& input() { return input_; }
+    // Read-only: the clocks move only with Frame, the time scale only through SetTimeScale
+    // (checked), and input only through queued events.
+    const TimeState& time() const { return time_; }
+    const InputState& input() const { return input_; }
+    // ArgumentOutOfRangeException unless 0 <= scale <= 100.
+    void SetTimeScale(float scale);
+    void SetMultiTouchEnabled(bool enabled) { input_.multiTouch = enabled; }
+    // Applied at the next input stage, in order.
+    void QueuePointerEvent(const PointerEvent& event) { input_.queue.push_back(event); }
     AppEnvironment& environment() { return environment_; }
     Random::Generator& random() { return random_; }
 

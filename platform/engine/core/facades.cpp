@@ -9,10 +9,10 @@
 
 namespace engine {
 namespace {
-TimeState& T() {
+const TimeState& T() {
     return Engine::Current().time();
 }
-InputState& I() {
+const InputState& I() {
     return Engine::Current().input();
 }
 AppEnvironment& Env() {
@@ -43,11 +43,7 @@ float Time::timeScale() {
     return T().timeScale;
 }
 void Time::SetTimeScale(float scale) {
-    if (!(scale >= 0.0f) || scale > 100.0f) {
-        throw ArgumentOutOfRangeException("timeScale", fmt::format("{}", scale),
-                                          "The time scale must be between 0 and 100.");
-    }
-    T().timeScale = scale;
+    Engine::Current().SetTimeScale(scale);
 }
 float Time::realtimeSinceStartup() {
     return static_cast<float>(T().unscaledTime);
@@ -86,10 +82,10 @@ bool Input::multiTouchEnabled() {
     return I().multiTouch;
 }
 void Input::SetMultiTouchEnabled(bool enabled) {
-    I().multiTouch = enabled;
+    Engine::Current().SetMultiTouchEnabled(enabled);
 }
 void Input::QueueEvent(const PointerEvent& event) {
-    I().queue.push_back(event);
+    Engine::Current().QueuePointerEvent(event);
 }
 
 int Screen::width() {

@@ -1,5 +1,6 @@
 #include "engine/physics/layer_mask.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/exceptions.h"
 
 #include <array>
@@ -7,15 +8,29 @@
 namespace engine {
 namespace {
 
-std::array<std::string, LayerMask::kLayerCount>& Names() {
-    static std::array<std::string, LayerMask::kLayerCount> names = [] {
-        std::array<std::string, LayerMask::kLayerCount> built;
-        built[LayerMask::kDefault] = "Default";
-        built[LayerMask::kIgnoreRaycast] = "Ignore Raycast";
-        built[LayerMask::kUI] = "UI";
-        return built;
-    }();
-    return names;
+using LayerNames = std::array<std::string, LayerMask::kLayerCount>;
+
+LayerNames BuiltInNames() {
+    LayerNames built;
+    built[LayerMask::kDefault] = "Default";
+    built[LayerMask::kIgnoreRaycast] = "Ignore Raycast";
+    built[LayerMask::kUI] = "UI";
+    return built;
+}
+
+// Each engine names its own layers; two engines in one process never share them.
+struct LayerNameTable final : EngineService {
+    explicit LayerNameTable(Engine&) {}
+    LayerNames names = BuiltInNames();
+};
+
+// Without an engine (or before any layer was named) the built-in names hold.
+const LayerNames& Names() {
+    static const LayerNames builtIn = BuiltInNames();
+    Engine* engine = Engine::CurrentOrNull();
+    const LayerNameTable* table =
+        engine != nullptr ? engine->FindService<LayerNameTable>() : nullptr;
+    return table != nullptr ? table->names : builtIn;
 }
 
 }  // namespace
@@ -60,7 +75,8 @@ void LayerMask::SetLayerName(int layer, std::string name) {
         throw ArgumentException("The layer name '" + name + "' is already used by layer " +
                                 std::to_string(taken) + ".");
     }
-    Names()[static_cast<std::size_t>(layer)] = std::move(name);
+    Engine::Current().Service<LayerNameTable>().names[static_cast<std::size_t>(layer)] =
+        std::move(name);
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/render/sorting_layer.h"
 
+#include "engine/core/engine.h"
 #include "engine/core/log.h"
 
 #include <set>
@@ -7,18 +8,31 @@
 
 namespace engine {
 namespace {
-std::vector<std::string>& Layers() {
-    static std::vector<std::string> layers{SortingLayer::kDefault, SortingLayer::kUI};
-    return layers;
-}
-}  // namespace
 
-int SortingLayer::RankOf(std::string_view name) {
-    const auto& layers = Layers();
+// Each engine has its own layers; two engines in one process never share them.
+struct SortingLayerTable final : EngineService {
+    explicit SortingLayerTable(Engine&) {}
+    std::vector<std::string> layers{SortingLayer::kDefault, SortingLayer::kUI};
+};
+
+int Find(const std::vector<std::string>& layers, std::string_view name) {
     for (std::size_t i = 0; i < layers.size(); ++i) {
         if (layers[i] == name) {
             return static_cast<int>(i);
         }
+    }
+    return -1;
+}
+
+}  // namespace
+
+int SortingLayer::RankOf(std::string_view name) {
+    static const std::vector<std::string> builtIn{kDefault, kUI};
+    Engine* engine = Engine::CurrentOrNull();
+    const SortingLayerTable* table =
+        engine != nullptr ? engine->FindService<SortingLayerTable>() : nullptr;
+    if (int rank = Find(table != nullptr ? table->layers : builtIn, name); rank >= 0) {
+        return rank;
     }
     static std::set<std::string, std::less<>> warned;
     if (warned.emplace(name).second) {
@@ -28,11 +42,9 @@ int SortingLayer::RankOf(std::string_view name) {
 }
 
 int SortingLayer::Add(const std::string& name) {
-    auto& layers = Layers();
-    for (std::size_t i = 0; i < layers.size(); ++i) {
-        if (layers[i] == name) {
-            return static_cast<int>(i);
-        }
+    auto& layers = Engine::Current().Service<SortingLayerTable>().layers;
+    if (int rank = Find(layers, name); rank >= 0) {
+        return rank;
     }
     layers.push_back(name);
     return static_cast<int>(layers.size() - 1);
