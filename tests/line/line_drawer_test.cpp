@@ -218,12 +218,12 @@ TEST_F(LineDrawerTest, AFrameWithThePointerNeitherHeldNorReleasedLeavesTheStroke
     ASSERT_EQ(drawer->Points().size(), 2u);
     // The app lost focus mid-stroke: the platform reports no finger, and no lift either.
     Engine().SetFocus(false);
-    Engine().input().button = false;
+    Engine().inputForTesting().button = false;
     Frames(3);
     EXPECT_TRUE(drawer->IsDrawing());
     EXPECT_EQ(game().GetGameStatus(), GameStatus::Drawing);
     Engine().SetFocus(true);
-    Engine().input().button = true;
+    Engine().inputForTesting().button = true;
     Move({1, 0});
     EXPECT_EQ(drawer->Points().size(), 3u) << "the stroke goes on";
     Release();

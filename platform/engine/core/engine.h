@@ -101,6 +101,9 @@ class Engine {
     void SetMultiTouchEnabled(bool enabled) { input_.multiTouch = enabled; }
     // Applied at the next input stage, in order.
     void QueuePointerEvent(const PointerEvent& event) { input_.queue.push_back(event); }
+    // Tests only: the input state set directly, for what no event can say (a finger that the
+    // platform stopped reporting without a lift).
+    InputState& inputForTesting() { return input_; }
     AppEnvironment& environment() { return environment_; }
     Random::Generator& random() { return random_; }
 
