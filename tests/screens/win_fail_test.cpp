@@ -120,6 +120,7 @@ TEST_F(WinFail, MoreTimeGoesOnWithTheAttackAndTheNewTimeAtOnceClearingTheAttacke
     engine::GameObject& attacker = engine::GameObject::Create("Tooth");
     attacker.SetTag("Attacker");
     attacker.transform().SetParent(&Game().LevelObject()->transform(), false);
+    const engine::Ref<engine::GameObject> attackerRef(&attacker);
     FailLevel();
     ClearTrace();
     Click("UIFail.m_MoreTime");
@@ -133,7 +134,7 @@ TEST_F(WinFail, MoreTimeGoesOnWithTheAttackAndTheNewTimeAtOnceClearingTheAttacke
     EXPECT_EQ(Analytics("game_reward"),
               (std::vector<nlohmann::json>{{{"level", 1}, {"where", "fail"}}}));
     EXPECT_TRUE(LevelLoads().empty()) << "the same level, not a new start";
-    EXPECT_FALSE(engine::Ref<engine::GameObject>(&attacker)) << "the attacker was cleared";
+    EXPECT_FALSE(attackerRef) << "the attacker was cleared";
 
     Run(Game().GameTime() + 2.0);  // the countdown ends the level by itself
     EXPECT_TRUE(IsState<MyGame::WinState>());
