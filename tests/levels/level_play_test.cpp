@@ -1,5 +1,6 @@
 // The proof of every shipped layout, played in-process on the build's own content:
-// - drawn with its own solution path it is won in at least 9 of 10 seeds;
+// - drawn with its own solution path (the points of `draw-hint`) it is won in at least 9 of 10
+// seeds;
 // - with a tap and no line it is lost in at least 9 of 10 seeds;
 // - from level 6 on, one straight horizontal line just above the character does not win all 10.
 // Each case of each layout is its own test, so ctest runs them side by side.
@@ -29,7 +30,6 @@ constexpr int kSeeds = 10;
 constexpr int kRandomStrokes = 50;
 constexpr int kFirstLevelThatNeedsThought = 6;
 constexpr float kFlatLineGap = 1.1f;  // over the character point: just clear of its head
-constexpr float kHintSpacing = 0.2f;
 
 // How many of `plays` runs of `layout` end in `wanted`; run k has seed k and strokeFor(k).
 int Count(int layout, int plays, levels::Result wanted,
@@ -48,7 +48,7 @@ levels::IsFreeTest FreeTest() {
 }
 
 std::vector<engine::Vec2> Hint(int) {
-    return levels::Resample(Runner().HintStroke(), kHintSpacing);
+    return Runner().HintStroke();
 }
 std::vector<engine::Vec2> Tap(int) {
     return levels::TapStroke(Runner().CharacterPoint(), FreeTest());

@@ -15,6 +15,7 @@
 #include "game/game_manager.h"
 #include "game/game_state.h"
 #include "game/game_types.h"
+#include "game/line_scenario_commands.h"
 #include "game/player_data.h"
 #include "game/skin_data.h"
 #include "game/win_state.h"
@@ -53,24 +54,6 @@ bool Decided(MyGame::GameStatus s) {
 }
 
 }  // namespace
-
-std::vector<engine::Vec2> Resample(const std::vector<engine::Vec2>& path, float spacing) {
-    std::vector<engine::Vec2> out;
-    if (path.empty())
-        return out;
-    out.push_back(path.front());
-    for (std::size_t i = 1; i < path.size(); ++i) {
-        engine::Vec2 a = path[i - 1];
-        engine::Vec2 b = path[i];
-        float length = std::hypot(b.x - a.x, b.y - a.y);
-        int steps = std::max(1, static_cast<int>(std::ceil(length / spacing)));
-        for (int k = 1; k <= steps; ++k) {
-            float t = static_cast<float>(k) / static_cast<float>(steps);
-            out.push_back({a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t});
-        }
-    }
-    return out;
-}
 
 LevelRunner::LevelRunner(const std::filesystem::path& buildDir)
     : data_(std::filesystem::temp_directory_path() /
@@ -143,16 +126,18 @@ void LevelRunner::Load(int layout, std::uint32_t seed) {
 }
 
 std::vector<engine::Vec2> LevelRunner::HintStroke() const {
-    std::vector<engine::Vec2> path;
+    std::vector<engine::Vec3> path;
     engine::GameObject* level = Manager().LevelObject();
-    if (level == nullptr)
-        return path;
-    engine::Transform* line = level->transform().Find("Line");
+    engine::Transform* line = level != nullptr ? level->transform().Find("Line") : nullptr;
     if (line == nullptr)
-        return path;
+        return {};
     for (engine::Transform* point : line->children())
-        path.push_back(point->position().xy());
-    return path;
+        path.push_back(point->position());
+    // The points `draw-hint` feeds, one a frame.
+    std::vector<engine::Vec2> stroke;
+    for (engine::Vec3 p : MyGame::TracePath(path, Manager().PointDistanceMin() * 1.001f))
+        stroke.push_back(p.xy());
+    return stroke;
 }
 
 engine::Vec2 LevelRunner::CharacterPoint() const {

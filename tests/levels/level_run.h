@@ -37,8 +37,8 @@ class LevelRunner {
     // points; a single point is a tap) and runs until the verdict.
     Outcome Play(int layout, std::uint32_t seed, const std::vector<engine::Vec2>& stroke);
 
-    // For the layout that Play would load next (call Load first): its solution path as the hint
-    // shows it, its character point, and a free point for a tap.
+    // For the layout loaded by Load: its solution path as `draw-hint` traces it (a point about
+    // every m_PointDistanceMin), its character point, and whether a point is free of colliders.
     void Load(int layout, std::uint32_t seed);
     std::vector<engine::Vec2> HintStroke() const;
     engine::Vec2 CharacterPoint() const;
@@ -60,8 +60,5 @@ class LevelRunner {
     std::filesystem::path data_;
     std::unique_ptr<engine::Engine> engine_;
 };
-
-// Points every `spacing` along the legs of `path` (its corners kept).
-std::vector<engine::Vec2> Resample(const std::vector<engine::Vec2>& path, float spacing);
 
 }  // namespace levels
