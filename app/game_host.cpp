@@ -37,6 +37,12 @@ namespace {
 
 constexpr const char* kStartScene = "Loading";
 
+// Exit codes (see RunGame); bad input is a bad --ad value, a bad script, a failed scenario step
+// or a trace not written whole.
+constexpr int kFinished = 0;
+constexpr int kCouldNotStart = 1;
+constexpr int kBadInput = 2;
+
 std::string AppDataDir() {
     if (const char* dir = std::getenv("VANTLE_DATA"); dir != nullptr && *dir != '\0') {
         return dir;
@@ -134,7 +140,7 @@ int RunHeadless(engine::Engine& engine, Loop& loop) {
         engine.Frame(FrameTime());
         loop.AfterFrame();
     }
-    return 0;
+    return kFinished;
 }
 
 int RunWindowed(engine::Engine& engine, engine::SdlWindow& window, Loop& loop) {
@@ -166,49 +172,63 @@ int RunWindowed(engine::Engine& engine, engine::SdlWindow& window, Loop& loop) {
         loop.AfterFrame();
         std::this_thread::sleep_until(pacer.NextStart(Clock::now()));
     }
-    return 0;
+    return kFinished;
 }
 
-}  // namespace
-
-int RunGame(const Options& options) {
+// The commands a scenario script may use, from every layer that brings its own.
+void RegisterScenarioCommands() {
     RegisterBuiltinCommands();
     ads::RegisterAdScenarioCommands();
     GameFramework::RegisterUIScenarioCommands();
     MyGame::RegisterLineScenarioCommands();
-    std::optional<ScenarioScript> script;
+}
+
+// Reads the script and opens the trace, each when asked for; false after saying what failed.
+bool OpenScenario(const Options& options, std::optional<ScenarioScript>& script) {
     if (!options.script.empty()) {
         try {
             script = ScenarioScript::Load(options.script);
         } catch (const engine::ScenarioError& e) {
             fmt::print(stderr, "error: {}\n", e.what());
-            return 2;
+            return false;
         }
     }
     if (!options.trace.empty()) {
         std::string error;
         if (!engine::Trace::Open(options.trace, &error)) {
             fmt::print(stderr, "error: --trace: {}\n", error);
-            return 2;
+            return false;
         }
     }
+    return true;
+}
 
+// Where the saves are kept: --data-dir, else the user's data folder; nullopt after saying why.
+std::optional<std::string> SavesFolder(const Options& options) {
+    if (!options.dataDir.empty()) {
+        return options.dataDir;
+    }
+    auto folder = UserDataFolder();
+    if (!folder) {
+        fmt::print(stderr,
+                   "error: neither XDG_DATA_HOME nor HOME says where to keep the saves; "
+                   "choose a folder with --data-dir\n");
+    }
+    return folder;
+}
+
+// The engine's view of the device and its folders, the saves' folder created; nullopt after
+// saying why.
+std::optional<engine::AppEnvironment> MakeEnvironment(const Options& options) {
     engine::AppEnvironment env;
     env.headless = options.headless;
     env.screenWidth = options.screenWidth;
     env.screenHeight = options.screenHeight;
-    if (options.dataDir.empty()) {
-        auto folder = UserDataFolder();
-        if (!folder) {
-            fmt::print(stderr,
-                       "error: neither XDG_DATA_HOME nor HOME says where to keep the saves; "
-                       "choose a folder with --data-dir\n");
-            return 1;
-        }
-        env.persistentDataPath = *folder;
-    } else {
-        env.persistentDataPath = options.dataDir;
+    auto saves = SavesFolder(options);
+    if (!saves) {
+        return std::nullopt;
     }
+    env.persistentDataPath = *saves;
     env.streamingAssetsPath = StreamingAssetsDir();
     env.dataPath = AppDataDir();
     std::error_code ec;
@@ -216,68 +236,116 @@ int RunGame(const Options& options) {
     if (ec) {
         fmt::print(stderr, "error: cannot create the data folder '{}': {}\n",
                    env.persistentDataPath, ec.message());
-        return 1;
+        return std::nullopt;
     }
+    return env;
+}
 
-    std::unique_ptr<engine::SdlWindow> window;
-    if (!options.headless) {
-        std::string error;
-        window =
-            engine::SdlWindow::Open("Vantle", options.screenWidth, options.screenHeight, error);
-        if (!window) {
-            fmt::print(stderr, "error: {} (use --headless to run without a window)\n", error);
-            return 1;
-        }
-        window->FitToDisplay();
-        env.refreshRate = window->refreshRate();
-        env.openUrl = [](const std::string& url) { engine::OpenUrlInDesktopBrowser(url); };
+// Opens the game's window and tells `env` what it offers; nullptr after saying why.
+std::unique_ptr<engine::SdlWindow> OpenWindow(const Options& options, engine::AppEnvironment& env) {
+    std::string error;
+    auto window =
+        engine::SdlWindow::Open("Vantle", options.screenWidth, options.screenHeight, error);
+    if (!window) {
+        fmt::print(stderr, "error: {} (use --headless to run without a window)\n", error);
+        return nullptr;
     }
+    window->FitToDisplay();
+    env.refreshRate = window->refreshRate();
+    env.openUrl = [](const std::string& url) { engine::OpenUrlInDesktopBrowser(url); };
+    return window;
+}
 
-    int code = 0;
-    {
-        engine::Engine engine(env);
-        std::uint32_t seed = options.seed.value_or(
-            options.headless ? 0u : static_cast<std::uint32_t>(SDL_GetTicks64() ^ 0x5eedu));
-        engine::Random::InitState(seed);
-        if (!ConfigureAdSdk(options)) {
-            return 2;
-        }
-        // The renderer draws to the window, or headless only when a screenshot is asked for.
-        auto& renderer = engine.Service<engine::RenderSystem>();
-        if (window) {
-            renderer.AttachWindow(window->native());
-        }
-        // Test ads are drawn in both kinds of run, so headless screenshots and scripts see them.
-        ads::AdSdk::Get().SetPresenter(std::make_unique<ads::DrawnAdPresenter>());
-        auto sceneFailure = std::make_shared<std::string>();
-        try {
-            RegisterContent(sceneFailure);
-        } catch (const std::exception& e) {
-            fmt::print(stderr, "error: {}\n", e.what());
-            return 1;
-        }
-        engine::SceneManager::LoadScene(kStartScene);
-
-        Loop loop(options, std::move(script), sceneFailure);
-        try {
-            code = window ? RunWindowed(engine, *window, loop) : RunHeadless(engine, loop);
-        } catch (const engine::ScenarioError& e) {
-            engine::Log::Error(e.what());
-            code = 2;
-        }
-        if (loop.sceneFailed()) {
-            fmt::print(stderr, "error: could not start: {}\n", *sceneFailure);
-            code = 1;
-        }
-        engine::Trace::Emit("run", {{"what", "end"}, {"frames", loop.frames()}, {"exit", code}});
+// What a new engine needs before its first scene: the seed, the test ads, the renderer's target
+// and the content. An exit code when the run cannot start.
+std::optional<int> PrepareEngine(engine::Engine& engine, const Options& options,
+                                 engine::SdlWindow* window,
+                                 std::shared_ptr<std::string> sceneFailure) {
+    std::uint32_t seed = options.seed.value_or(
+        options.headless ? 0u : static_cast<std::uint32_t>(SDL_GetTicks64() ^ 0x5eedu));
+    engine::Random::InitState(seed);
+    if (!ConfigureAdSdk(options)) {
+        return kBadInput;
     }
-    window.reset();
-    std::string traceError;
-    if (!engine::Trace::Close(&traceError)) {
-        fmt::print(stderr, "error: {}\n", traceError);
-        code = code == 0 ? 2 : code;
+    // The renderer draws to the window, or headless only when a screenshot is asked for.
+    auto& renderer = engine.Service<engine::RenderSystem>();
+    if (window != nullptr) {
+        renderer.AttachWindow(window->native());
+    }
+    // Test ads are drawn in both kinds of run, so headless screenshots and scripts see them.
+    ads::AdSdk::Get().SetPresenter(std::make_unique<ads::DrawnAdPresenter>());
+    try {
+        RegisterContent(std::move(sceneFailure));
+    } catch (const std::exception& e) {
+        fmt::print(stderr, "error: {}\n", e.what());
+        return kCouldNotStart;
+    }
+    return std::nullopt;
+}
+
+// Runs frames until the script, --frames or the window ends the run; the run's exit code.
+int RunFrames(engine::Engine& engine, engine::SdlWindow* window, Loop& loop,
+              const std::string& sceneFailure) {
+    int code = kFinished;
+    try {
+        code = window != nullptr ? RunWindowed(engine, *window, loop) : RunHeadless(engine, loop);
+    } catch (const engine::ScenarioError& e) {
+        engine::Log::Error(e.what());
+        code = kBadInput;
+    }
+    if (loop.sceneFailed()) {
+        fmt::print(stderr, "error: could not start: {}\n", sceneFailure);
+        code = kCouldNotStart;
+    }
+    engine::Trace::Emit("run", {{"what", "end"}, {"frames", loop.frames()}, {"exit", code}});
+    return code;
+}
+
+// One engine for the whole run, from its first scene to the end of the frames.
+int RunEngine(const Options& options, const engine::AppEnvironment& env, engine::SdlWindow* window,
+              std::optional<ScenarioScript> script) {
+    engine::Engine engine(env);
+    auto sceneFailure = std::make_shared<std::string>();
+    if (auto failed = PrepareEngine(engine, options, window, sceneFailure)) {
+        return *failed;
+    }
+    engine::SceneManager::LoadScene(kStartScene);
+    Loop loop(options, std::move(script), sceneFailure);
+    return RunFrames(engine, window, loop, *sceneFailure);
+}
+
+// A trace that could not be written whole fails a run that would otherwise have finished.
+int CloseTrace(int code) {
+    std::string error;
+    if (!engine::Trace::Close(&error)) {
+        fmt::print(stderr, "error: {}\n", error);
+        return code == kFinished ? kBadInput : code;
     }
     return code;
+}
+
+}  // namespace
+
+int RunGame(const Options& options) {
+    RegisterScenarioCommands();
+    std::optional<ScenarioScript> script;
+    if (!OpenScenario(options, script)) {
+        return kBadInput;
+    }
+    auto env = MakeEnvironment(options);
+    if (!env) {
+        return kCouldNotStart;
+    }
+    std::unique_ptr<engine::SdlWindow> window;
+    if (!options.headless) {
+        window = OpenWindow(options, *env);
+        if (!window) {
+            return kCouldNotStart;
+        }
+    }
+    int code = RunEngine(options, *env, window.get(), std::move(script));
+    window.reset();
+    return CloseTrace(code);
 }
 
 }  // namespace vantle

@@ -12,6 +12,62 @@ std::shared_ptr<FrameworkUtility::TextFormat::ITextFormatter>& Formatter() {
     throw FormatException("Input string was not in a correct format.");
 }
 
+// The decimal number at `i`, at least one digit and at most a million; `i` moves past it.
+std::size_t ReadNumber(std::string_view format, std::size_t& i) {
+    std::size_t number = 0;
+    bool digits = false;
+    while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
+        number = number * 10 + static_cast<std::size_t>(format[i] - '0');
+        digits = true;
+        ++i;
+        if (number > 1'000'000) {
+            Malformed();
+        }
+    }
+    if (!digits) {
+        Malformed();
+    }
+    return number;
+}
+
+// "{index[,alignment]}": a positive alignment pads on the left, a negative one on the right.
+struct Placeholder {
+    std::size_t index = 0;
+    long alignment = 0;
+};
+
+// The placeholder whose text starts at `i`, just after its '{'; `i` moves past its '}'.
+Placeholder ReadPlaceholder(std::string_view format, std::size_t& i) {
+    Placeholder placeholder;
+    placeholder.index = ReadNumber(format, i);
+    if (i < format.size() && format[i] == ',') {
+        ++i;
+        bool negative = i < format.size() && format[i] == '-';
+        if (negative) {
+            ++i;
+        }
+        auto width = static_cast<long>(ReadNumber(format, i));
+        placeholder.alignment = negative ? -width : width;
+    }
+    if (i >= format.size() || format[i] != '}') {
+        Malformed();
+    }
+    ++i;
+    return placeholder;
+}
+
+void AppendAligned(std::string& out, const std::string& text, long alignment) {
+    auto width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
+    std::size_t pad = width > text.size() ? width - text.size() : 0;
+    if (alignment > 0) {
+        out.append(pad, ' ');
+    }
+    out += text;
+    if (alignment < 0) {
+        out.append(pad, ' ');
+    }
+}
+
 }  // namespace
 
 void FrameworkUtility::TextFormat::SetTextFormatter(std::shared_ptr<ITextFormatter> formatter) {
@@ -32,72 +88,29 @@ std::string CompositeFormat(std::string_view format, std::span<const FormatArg> 
     std::size_t i = 0;
     while (i < format.size()) {
         char c = format[i];
+        bool doubled = i + 1 < format.size() && format[i + 1] == c;
         if (c == '}') {
-            if (i + 1 < format.size() && format[i + 1] == '}') {
-                out.push_back('}');
-                i += 2;
-                continue;
+            if (!doubled) {
+                Malformed();
             }
-            Malformed();
-        }
-        if (c != '{') {
+            out.push_back('}');
+            i += 2;
+        } else if (c != '{') {
             out.push_back(c);
             ++i;
-            continue;
-        }
-        if (i + 1 < format.size() && format[i + 1] == '{') {
+        } else if (doubled) {
             out.push_back('{');
             i += 2;
-            continue;
-        }
-        // {index[,alignment]}
-        ++i;
-        std::size_t index = 0;
-        bool digits = false;
-        while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-            index = index * 10 + static_cast<std::size_t>(format[i] - '0');
-            digits = true;
+        } else {
             ++i;
-            if (index > 1'000'000)
-                Malformed();
-        }
-        if (!digits)
-            Malformed();
-        long alignment = 0;
-        if (i < format.size() && format[i] == ',') {
-            ++i;
-            bool negative = i < format.size() && format[i] == '-';
-            if (negative)
-                ++i;
-            bool alignDigits = false;
-            while (i < format.size() && format[i] >= '0' && format[i] <= '9') {
-                alignment = alignment * 10 + (format[i] - '0');
-                alignDigits = true;
-                ++i;
-                if (alignment > 1'000'000)
-                    Malformed();
+            Placeholder placeholder = ReadPlaceholder(format, i);
+            if (placeholder.index >= args.size()) {
+                throw FormatException(
+                    "Index (zero based) must be greater than or equal to zero and less than the "
+                    "size of the argument list.");
             }
-            if (!alignDigits)
-                Malformed();
-            if (negative)
-                alignment = -alignment;
+            AppendAligned(out, args[placeholder.index].text, placeholder.alignment);
         }
-        if (i >= format.size() || format[i] != '}')
-            Malformed();
-        ++i;
-        if (index >= args.size()) {
-            throw FormatException(
-                "Index (zero based) must be greater than or equal to zero and less than the size "
-                "of the argument list.");
-        }
-        const std::string& text = args[index].text;
-        auto width = static_cast<std::size_t>(alignment < 0 ? -alignment : alignment);
-        std::size_t pad = width > text.size() ? width - text.size() : 0;
-        if (alignment > 0)
-            out.append(pad, ' ');
-        out += text;
-        if (alignment < 0)
-            out.append(pad, ' ');
     }
     return out;
 }

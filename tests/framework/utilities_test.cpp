@@ -35,7 +35,8 @@ TEST(TextFormatTest, ErrorsAndAnInstalledFormatter) {
     } catch (const GameFrameworkException& e) {
         EXPECT_STREQ(e.what(), "Format is invalid.");
     }
-    for (const char* bad : {"{1}", "{0", "x}", "{a}", "{0,}"}) {
+    for (const char* bad :
+         {"{1}", "{0", "x}", "{a}", "{0,}", "{0,-}", "{0 }", "{1000001}", "{0,-1000001}"}) {
         EXPECT_THROW(TextFormat::Format(bad, 1), FormatException) << bad;
     }
     struct Fixed : TextFormat::ITextFormatter {

@@ -75,15 +75,19 @@ bool Numbers(const std::string& text, std::size_t count, std::vector<float>& out
 struct SurfaceFree {
     void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
 };
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
-}  // namespace
+// What the root tag says of the sprite.
+struct SpriteLayout {
+    long width = 0;  // pixels
+    long height = 0;
+    std::vector<float> pivot{0.5f, 0.5f};
+    std::vector<float> border{0, 0, 0, 0};
+};
 
-bool RasteriseSvg(std::string_view svg, Sprite& out, std::string& error) {
-    auto attributes = RootAttributes(svg);
-    if (attributes.empty()) {
-        error = "no <svg> element";
-        return false;
-    }
+// width and height in pixels, from the units the tag gives them in.
+bool ReadPixelSize(std::map<std::string, std::string>& attributes, SpriteLayout& layout,
+                   std::string& error) {
     std::string units = attributes.contains("data-units") ? attributes["data-units"] : "world";
     if (units != "world" && units != "px") {
         error = "data-units must be \"world\" or \"px\"";
@@ -96,36 +100,55 @@ bool RasteriseSvg(std::string_view svg, Sprite& out, std::string& error) {
         return false;
     }
     float scale = units == "world" ? kPixelsPerUnit : 1.0f;
-    long w = std::lround(width[0] * scale);
-    long h = std::lround(height[0] * scale);
-    if (w < 1 || h < 1 || w > kMaxSpritePixels || h > kMaxSpritePixels) {
-        error =
-            fmt::format("the sprite would be {}x{} px (1 to {} per side)", w, h, kMaxSpritePixels);
+    layout.width = std::lround(width[0] * scale);
+    layout.height = std::lround(height[0] * scale);
+    if (layout.width < 1 || layout.height < 1 || layout.width > kMaxSpritePixels ||
+        layout.height > kMaxSpritePixels) {
+        error = fmt::format("the sprite would be {}x{} px (1 to {} per side)", layout.width,
+                            layout.height, kMaxSpritePixels);
         return false;
     }
-    std::vector<float> pivot{0.5f, 0.5f};
-    if (attributes.contains("data-pivot") && !Numbers(attributes["data-pivot"], 2, pivot)) {
+    return true;
+}
+
+bool ReadLayout(std::string_view svg, SpriteLayout& layout, std::string& error) {
+    auto attributes = RootAttributes(svg);
+    if (attributes.empty()) {
+        error = "no <svg> element";
+        return false;
+    }
+    if (!ReadPixelSize(attributes, layout, error)) {
+        return false;
+    }
+    if (attributes.contains("data-pivot") && !Numbers(attributes["data-pivot"], 2, layout.pivot)) {
         error = "data-pivot must be two numbers";
         return false;
     }
-    std::vector<float> border{0, 0, 0, 0};
-    if (attributes.contains("data-border") && !Numbers(attributes["data-border"], 4, border)) {
+    if (attributes.contains("data-border") &&
+        !Numbers(attributes["data-border"], 4, layout.border)) {
         error = "data-border must be four numbers";
         return false;
     }
+    return true;
+}
 
+SurfacePtr Draw(std::string_view svg, const SpriteLayout& layout, std::string& error) {
     SDL_RWops* in = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    std::unique_ptr<SDL_Surface, SurfaceFree> surface(
-        IMG_LoadSizedSVG_RW(in, static_cast<int>(w), static_cast<int>(h)));
+    SurfacePtr surface(
+        IMG_LoadSizedSVG_RW(in, static_cast<int>(layout.width), static_cast<int>(layout.height)));
     SDL_RWclose(in);
     if (!surface) {
         error = std::string("the SVG could not be drawn: ") + IMG_GetError();
-        return false;
     }
+    return surface;
+}
+
+bool EncodePng(SDL_Surface& surface, std::vector<std::byte>& png, std::string& error) {
     // PNG output stays well under twice the raw pixels.
-    std::vector<std::byte> buffer(static_cast<std::size_t>(w * h) * 8 + 65536);
+    std::vector<std::byte> buffer(
+        static_cast<std::size_t>(surface.w) * static_cast<std::size_t>(surface.h) * 8 + 65536);
     SDL_RWops* dst = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    int saved = IMG_SavePNG_RW(surface.get(), dst, 0);
+    int saved = IMG_SavePNG_RW(&surface, dst, 0);
     Sint64 length = SDL_RWtell(dst);
     SDL_RWclose(dst);
     if (saved != 0 || length <= 0) {
@@ -133,11 +156,26 @@ bool RasteriseSvg(std::string_view svg, Sprite& out, std::string& error) {
         return false;
     }
     buffer.resize(static_cast<std::size_t>(length));
-    out.png = std::move(buffer);
-    out.width = static_cast<int>(w);
-    out.height = static_cast<int>(h);
+    png = std::move(buffer);
+    return true;
+}
+
+}  // namespace
+
+bool RasteriseSvg(std::string_view svg, Sprite& out, std::string& error) {
+    SpriteLayout layout;
+    if (!ReadLayout(svg, layout, error)) {
+        return false;
+    }
+    SurfacePtr surface = Draw(svg, layout, error);
+    if (!surface || !EncodePng(*surface, out.png, error)) {
+        return false;
+    }
+    out.width = static_cast<int>(layout.width);
+    out.height = static_cast<int>(layout.height);
     out.meta =
-        nlohmann::json{{"pixelsPerUnit", kPixelsPerUnit}, {"pivot", pivot}, {"border", border}}
+        nlohmann::json{
+            {"pixelsPerUnit", kPixelsPerUnit}, {"pivot", layout.pivot}, {"border", layout.border}}
             .dump();
     return true;
 }
