@@ -78,7 +78,8 @@ engine::ScenarioCommands::Step Wait(const Args& args) {
                                                       : engine::Time::unscaledDeltaTime();
             *elapsed += dt;
         }
-        return *elapsed + 1e-9 >= seconds ? StepResult::Done : StepResult::RunFrame;
+        return *elapsed + engine::kClockTolerance >= seconds ? StepResult::Done
+                                                             : StepResult::RunFrame;
     };
 }
 

@@ -14,32 +14,19 @@ namespace GameFramework {
 namespace {
 
 // Reads one reference field of a component by name.
-class RefFieldReader final : public engine::FieldVisitor {
+class RefFieldReader final : public engine::IgnoringFieldVisitor {
   public:
     explicit RefFieldReader(std::string_view wanted) : wanted_(wanted) {}
 
     engine::Object* found() const { return engine::Object::Find(id_); }
     bool seen() const { return seen_; }
 
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, std::int32_t&) override {}
-    void Visit(std::string_view, std::int64_t&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, double&) override {}
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, engine::Vec2&) override {}
-    void Visit(std::string_view, engine::Vec3&) override {}
-    void Visit(std::string_view, engine::Color&) override {}
-    void VisitEnum(std::string_view, std::int32_t&, const std::vector<std::string_view>&) override {
-    }
     void VisitRef(std::string_view name, engine::ObjectId& id, const engine::RefTarget&) override {
         if (depth_ == 0 && name == wanted_) {
             id_ = id;
             seen_ = true;
         }
     }
-    void VisitAsset(std::string_view, std::shared_ptr<engine::Asset>&,
-                    const std::type_info&) override {}
     std::size_t BeginList(std::string_view, std::size_t size) override {
         ++depth_;
         return size;

@@ -1,14 +1,11 @@
 #include "async/delay.h"
 
+#include "engine/core/time.h"
+
 #include <algorithm>
 #include <string>
 
 namespace async {
-namespace {
-// Frame times in decimal steps sum a hair short in binary (twenty 0.05 s frames are not quite
-// 1.0): a wait this close to its end is over.
-constexpr double kTolerance = 1e-6;
-}  // namespace
 
 DelayRunner::DelayRunner(engine::Engine& engine) : engine_(engine) {
     hook_ = engine_.AddStageHook(engine::Stage::Continuations, [this] { ResumeDue(); });
@@ -46,7 +43,7 @@ void DelayRunner::Cancel(std::uint64_t id) {
 }
 
 void DelayRunner::ResumeDue() {
-    const double now = engine_.time().time + kTolerance;
+    const double now = engine_.time().time + engine::kClockTolerance;
     auto end = std::find_if(waiting_.begin(), waiting_.end(),
                             [now](const Waiter& w) { return w.due > now; });
     resuming_.assign(waiting_.begin(), end);

@@ -1,6 +1,7 @@
 #include "tween/runner.h"
 
 #include "engine/core/exceptions.h"
+#include "engine/core/time.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,9 +9,7 @@
 namespace tween {
 namespace {
 
-// A virtual clock in decimal steps (0.05 s five times) lands a hair short of 0.25 in binary;
-// times this close to an end count as the end, so a tween ends on the frame it should.
-constexpr double kTolerance = 1e-6;
+using engine::kClockTolerance;
 // Beyond this many loops in one frame (a tiny endless tween after a long frame), the whole loops
 // are skipped without being played.
 constexpr int kMaxLoopsPerFrame = 1000;
@@ -52,28 +51,20 @@ TweenRunner::BusyScope::~BusyScope() {
 // Slots
 
 TweenId TweenRunner::Add(std::unique_ptr<detail::Node> node) {
-    std::uint32_t index;
-    if (!freeSlots_.empty()) {
-        index = freeSlots_.back();
-        freeSlots_.pop_back();
-    } else {
-        index = static_cast<std::uint32_t>(slots_.size());
-        slots_.emplace_back();
-    }
-    TweenId id{index, slots_[index].generation, serial_};
-    node->self = id;
-    slots_[index].node = std::move(node);
+    detail::Node& added = *node;
+    const auto key = nodes_.Insert(std::move(node));
+    TweenId id{key.index, key.generation, serial_};
+    added.self = id;
     roots_.push_back(id);
-    ++activeCount_;
     return id;
 }
 
 detail::Node* TweenRunner::Resolve(TweenId id) const {
-    if (id.index == 0 || id.runner != serial_ || id.index >= slots_.size()) {
+    if (id.runner != serial_) {
         return nullptr;
     }
-    const Slot& slot = slots_[id.index];
-    return slot.generation == id.generation ? slot.node.get() : nullptr;
+    const auto* node = nodes_.Find({id.index, id.generation});
+    return node != nullptr ? node->get() : nullptr;
 }
 
 // Ends the node and every part below it. The handle reads dead at once; the memory lives on
@@ -88,15 +79,10 @@ void TweenRunner::Free(detail::Node& node) {
             Free(*child);
         }
     }
-    Slot& slot = slots_[node.self.index];
-    ++slot.generation;
-    freeSlots_.push_back(node.self.index);
-    --activeCount_;
+    std::unique_ptr<detail::Node> freed = nodes_.Remove({node.self.index, node.self.generation});
     rootsDirty_ = true;
     if (busy_ > 0) {
-        graveyard_.push_back(std::move(slot.node));
-    } else {
-        slot.node.reset();
+        graveyard_.push_back(std::move(freed));
     }
 }
 
@@ -156,7 +142,7 @@ void TweenRunner::Update(double scaledDelta, double unscaledDelta) {
 void TweenRunner::Advance(detail::Node& root, double delta) {
     if (!root.delayDone) {
         root.delayElapsed += delta;
-        if (root.delayElapsed < root.delay - kTolerance) {
+        if (root.delayElapsed < root.delay - kClockTolerance) {
             return;
         }
         delta = std::max(0.0, root.delayElapsed - root.delay);
@@ -171,7 +157,7 @@ void TweenRunner::Advance(detail::Node& root, double delta) {
 // loop ends on the end values, then restarts from the start values). False once `root` died.
 bool TweenRunner::SeekForward(detail::Node& root, detail::Node& node, double target) {
     const double d = node.duration;
-    if (d <= kTolerance) {
+    if (d <= kClockTolerance) {
         node.finished = true;  // an instant tween: one step to its end, whatever its loops
         return GotoInLoop(root, node, 0.0);
     }
@@ -180,7 +166,7 @@ bool TweenRunner::SeekForward(detail::Node& root, detail::Node& node, double tar
     int played = 0;
     while (endless || node.completedLoops + 1 < loops) {
         const double loopEnd = (node.completedLoops + 1) * d;
-        if (target < loopEnd - kTolerance) {
+        if (target < loopEnd - kClockTolerance) {
             break;
         }
         if (++played > kMaxLoopsPerFrame) {
@@ -199,7 +185,7 @@ bool TweenRunner::SeekForward(detail::Node& root, detail::Node& node, double tar
         }
     }
     double local = std::clamp(target - node.completedLoops * d, 0.0, d);
-    if (!endless && node.completedLoops + 1 == loops && local >= d - kTolerance) {
+    if (!endless && node.completedLoops + 1 == loops && local >= d - kClockTolerance) {
         local = d;
         node.finished = true;
     }
@@ -221,7 +207,8 @@ bool TweenRunner::GotoInLoop(detail::Node& root, detail::Node& node, double loca
             node.property->Capture();
         }
         node.started = true;
-        node.property->Apply(Eased(node, node.duration > kTolerance ? local / node.duration : 1.0));
+        node.property->Apply(
+            Eased(node, node.duration > kClockTolerance ? local / node.duration : 1.0));
     }
     node.started = true;
     return !root.dead;
@@ -232,7 +219,7 @@ bool TweenRunner::GotoInLoop(detail::Node& root, detail::Node& node, double loca
 bool TweenRunner::GotoSequence(detail::Node& root, detail::Node& sequence, double local) {
     sequence.started = true;
     for (detail::Item& item : sequence.items) {
-        if (item.start > local + kTolerance) {
+        if (item.start > local + kClockTolerance) {
             break;
         }
         if (item.callback) {

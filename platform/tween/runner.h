@@ -7,6 +7,7 @@
 #include "tween/tween.h"
 
 #include "engine/core/engine.h"
+#include "engine/core/slot_map.h"
 
 #include <memory>
 #include <vector>
@@ -28,7 +29,7 @@ class TweenRunner final : public engine::EngineService {
     // Advances every playing top-level tween by the clock it runs on (seconds).
     void Update(double scaledDelta, double unscaledDelta);
     // Tweens, sequences and delayed calls not yet completed nor killed (parts included).
-    std::size_t activeCount() const { return activeCount_; }
+    std::size_t activeCount() const { return nodes_.size(); }
 
     // For the handles and the tween makers.
     TweenId Add(std::unique_ptr<detail::Node> node);
@@ -39,10 +40,6 @@ class TweenRunner final : public engine::EngineService {
     void Place(detail::Node& sequence, double start, detail::Node& part);
 
   private:
-    struct Slot {
-        std::uint32_t generation = 1;
-        std::unique_ptr<detail::Node> node;
-    };
     // Defers freeing nodes while a tween is being advanced, so that a callback may kill anything,
     // its own tween included.
     class BusyScope {
@@ -70,13 +67,11 @@ class TweenRunner final : public engine::EngineService {
     engine::Engine& engine_;
     engine::Engine::HookId hook_ = 0;
     std::uint32_t serial_;
-    std::vector<Slot> slots_ = std::vector<Slot>(1);  // slot 0 unused: index 0 means "none"
-    std::vector<std::uint32_t> freeSlots_;
+    engine::SlotMap<std::unique_ptr<detail::Node>> nodes_;
     std::vector<TweenId> roots_;  // top-level tweens in the order they were made
     bool rootsDirty_ = false;
     std::vector<std::unique_ptr<detail::Node>> graveyard_;
     int busy_ = 0;
-    std::size_t activeCount_ = 0;
 };
 
 }  // namespace tween

@@ -88,31 +88,13 @@ class JsonFieldReader final : public FieldVisitor {
 
 // Second walk after a read: a field whose asset the file named but which came out empty holds an
 // asset of another class than the field's. Raises ContentError naming the field.
-class AssetClassCheck final : public FieldVisitor {
+class AssetClassCheck final : public IgnoringFieldVisitor {
   public:
     AssetClassCheck(const std::vector<JsonFieldReader::NamedAsset>& named, ContentLocation where)
         : named_(named), where_(std::move(where)) {}
 
-    void Visit(std::string_view, bool&) override {}
-    void Visit(std::string_view, std::int32_t&) override {}
-    void Visit(std::string_view, std::int64_t&) override {}
-    void Visit(std::string_view, float&) override {}
-    void Visit(std::string_view, double&) override {}
-    void Visit(std::string_view, std::string&) override {}
-    void Visit(std::string_view, Vec2&) override {}
-    void Visit(std::string_view, Vec3&) override {}
-    void Visit(std::string_view, Color&) override {}
-    void VisitEnum(std::string_view, std::int32_t&, const std::vector<std::string_view>&) override {
-    }
-    void VisitRef(std::string_view, ObjectId&, const RefTarget&) override {}
     void VisitAsset(std::string_view name, std::shared_ptr<Asset>& asset,
                     const std::type_info& type) override;
-    std::size_t BeginList(std::string_view, std::size_t currentSize) override {
-        return currentSize;
-    }
-    void EndList() override {}
-    void BeginRecord(std::string_view) override {}
-    void EndRecord() override {}
 
   private:
     const std::vector<JsonFieldReader::NamedAsset>& named_;

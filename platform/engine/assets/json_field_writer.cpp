@@ -17,15 +17,15 @@ void JsonFieldWriter::Put(std::string_view name, nlohmann::json value) {
     }
 }
 
-void JsonFieldWriter::Visit(std::string_view name, Vec2& value) {
+void JsonFieldWriter::VisitValue(std::string_view name, Vec2& value) {
     Put(name, nlohmann::json::array({value.x, value.y}));
 }
 
-void JsonFieldWriter::Visit(std::string_view name, Vec3& value) {
+void JsonFieldWriter::VisitValue(std::string_view name, Vec3& value) {
     Put(name, nlohmann::json::array({value.x, value.y, value.z}));
 }
 
-void JsonFieldWriter::Visit(std::string_view name, Color& value) {
+void JsonFieldWriter::VisitValue(std::string_view name, Color& value) {
     Put(name, nlohmann::json::array({value.r, value.g, value.b, value.a}));
 }
 

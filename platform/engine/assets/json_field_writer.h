@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class JsonFieldWriter final : public FieldVisitor {
+class JsonFieldWriter final : public ValueFieldVisitor<JsonFieldWriter> {
   public:
     // Sets the path by which a file names a referenced object; false when the object lies
     // outside what is being written.
@@ -20,15 +20,13 @@ class JsonFieldWriter final : public FieldVisitor {
 
     explicit JsonFieldWriter(PathOf pathOf = {});
 
-    void Visit(std::string_view name, bool& value) override { Put(name, value); }
-    void Visit(std::string_view name, std::int32_t& value) override { Put(name, value); }
-    void Visit(std::string_view name, std::int64_t& value) override { Put(name, value); }
-    void Visit(std::string_view name, float& value) override { Put(name, value); }
-    void Visit(std::string_view name, double& value) override { Put(name, value); }
-    void Visit(std::string_view name, std::string& value) override { Put(name, value); }
-    void Visit(std::string_view name, Vec2& value) override;
-    void Visit(std::string_view name, Vec3& value) override;
-    void Visit(std::string_view name, Color& value) override;
+    template <class T>
+    void VisitValue(std::string_view name, T& value) {
+        Put(name, value);
+    }
+    void VisitValue(std::string_view name, Vec2& value);
+    void VisitValue(std::string_view name, Vec3& value);
+    void VisitValue(std::string_view name, Color& value);
     void VisitEnum(std::string_view name, std::int32_t& value,
                    const std::vector<std::string_view>& names) override;
     void VisitRef(std::string_view name, ObjectId& id, const RefTarget& target) override;

@@ -566,7 +566,7 @@ void Engine::RunPendingStarts() {
 
 void Engine::RunFixedSteps() {
     const double step = time_.fixedDeltaTime;
-    while (time_.fixedTime + step <= time_.time + 1e-9) {
+    while (time_.fixedTime + step <= time_.time + kClockTolerance) {
         time_.fixedTime += step;
         time_.inFixedStep = true;
         ++iterating_;

@@ -58,6 +58,53 @@ class FieldVisitor {
     virtual void EndRecord() = 0;
 };
 
+// For visitors that look for some kinds of field only (one reference by name, the assets): every
+// kind they do not override is passed over, lists keep their size and records are walked into.
+// Readers and writers of whole records derive from FieldVisitor itself, so that a kind they
+// forget fails to compile instead of being silently skipped.
+class IgnoringFieldVisitor : public FieldVisitor {
+  public:
+    void Visit(std::string_view, bool&) override {}
+    void Visit(std::string_view, std::int32_t&) override {}
+    void Visit(std::string_view, std::int64_t&) override {}
+    void Visit(std::string_view, float&) override {}
+    void Visit(std::string_view, double&) override {}
+    void Visit(std::string_view, std::string&) override {}
+    void Visit(std::string_view, Vec2&) override {}
+    void Visit(std::string_view, Vec3&) override {}
+    void Visit(std::string_view, Color&) override {}
+    void VisitEnum(std::string_view, std::int32_t&, const std::vector<std::string_view>&) override {
+    }
+    void VisitRef(std::string_view, ObjectId&, const RefTarget&) override {}
+    void VisitAsset(std::string_view, std::shared_ptr<Asset>&, const std::type_info&) override {}
+    std::size_t BeginList(std::string_view, std::size_t currentSize) override {
+        return currentSize;
+    }
+    void EndList() override {}
+    void BeginRecord(std::string_view) override {}
+    void EndRecord() override {}
+};
+
+// Hands the nine plain kinds (bool to Color) to one member of `Derived`, `VisitValue(name,
+// value)`: a template, with overloads for the kinds it treats apart. The other kinds stay for
+// `Derived` to write.
+template <class Derived>
+class ValueFieldVisitor : public FieldVisitor {
+  public:
+    void Visit(std::string_view name, bool& value) final { Self().VisitValue(name, value); }
+    void Visit(std::string_view name, std::int32_t& value) final { Self().VisitValue(name, value); }
+    void Visit(std::string_view name, std::int64_t& value) final { Self().VisitValue(name, value); }
+    void Visit(std::string_view name, float& value) final { Self().VisitValue(name, value); }
+    void Visit(std::string_view name, double& value) final { Self().VisitValue(name, value); }
+    void Visit(std::string_view name, std::string& value) final { Self().VisitValue(name, value); }
+    void Visit(std::string_view name, Vec2& value) final { Self().VisitValue(name, value); }
+    void Visit(std::string_view name, Vec3& value) final { Self().VisitValue(name, value); }
+    void Visit(std::string_view name, Color& value) final { Self().VisitValue(name, value); }
+
+  private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+};
+
 // Enum names for the loaders; specialise for enums that files name by text.
 template <class E>
 struct EnumNames {

@@ -13,80 +13,54 @@ namespace {
 using FieldValue = std::variant<bool, std::int32_t, std::int64_t, float, double, std::string, Vec2,
                                 Vec3, Color, ObjectId, std::size_t, std::shared_ptr<Asset>>;
 
-class FieldRecorder final : public FieldVisitor {
+// Sees a component's fields as one flat stream of values, in visit order, each handed to
+// `Derived::VisitValue(name, value)`: enums as their integer, references as ids, assets as their
+// pointer, a list as its element count (the count the hook leaves is the count used); records add
+// nothing to the stream.
+template <class Derived>
+class FlatFieldVisitor : public ValueFieldVisitor<Derived> {
+  public:
+    void VisitEnum(std::string_view name, std::int32_t& value,
+                   const std::vector<std::string_view>&) final {
+        Self().VisitValue(name, value);
+    }
+    void VisitRef(std::string_view name, ObjectId& id, const RefTarget&) final {
+        Self().VisitValue(name, id);
+    }
+    void VisitAsset(std::string_view name, std::shared_ptr<Asset>& asset,
+                    const std::type_info&) final {
+        Self().VisitValue(name, asset);
+    }
+    std::size_t BeginList(std::string_view name, std::size_t currentSize) final {
+        Self().VisitValue(name, currentSize);
+        return currentSize;
+    }
+    void EndList() final {}
+    void BeginRecord(std::string_view) final {}
+    void EndRecord() final {}
+
+  private:
+    Derived& Self() { return static_cast<Derived&>(*this); }
+};
+
+class FieldRecorder final : public FlatFieldVisitor<FieldRecorder> {
   public:
     std::vector<FieldValue> values;
 
-    void Visit(std::string_view, bool& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, std::int32_t& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, std::int64_t& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, float& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, double& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, std::string& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, Vec2& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, Vec3& v) override { values.emplace_back(v); }
-    void Visit(std::string_view, Color& v) override { values.emplace_back(v); }
-    void VisitEnum(std::string_view, std::int32_t& v,
-                   const std::vector<std::string_view>&) override {
-        values.emplace_back(v);
+    template <class T>
+    void VisitValue(std::string_view, T& value) {
+        values.emplace_back(value);
     }
-    void VisitRef(std::string_view, ObjectId& id, const RefTarget&) override {
-        values.emplace_back(id);
-    }
-    void VisitAsset(std::string_view, std::shared_ptr<Asset>& asset,
-                    const std::type_info&) override {
-        values.emplace_back(asset);
-    }
-    std::size_t BeginList(std::string_view, std::size_t size) override {
-        values.emplace_back(size);
-        return size;
-    }
-    void EndList() override {}
-    void BeginRecord(std::string_view) override {}
-    void EndRecord() override {}
 };
 
-class FieldApplier final : public FieldVisitor {
+class FieldApplier final : public FlatFieldVisitor<FieldApplier> {
   public:
     FieldApplier(const std::vector<FieldValue>& values,
                  const std::unordered_map<ObjectId, ObjectId>& remap)
         : values_(values), remap_(remap) {}
 
-    void Visit(std::string_view, bool& v) override { Take(v); }
-    void Visit(std::string_view, std::int32_t& v) override { Take(v); }
-    void Visit(std::string_view, std::int64_t& v) override { Take(v); }
-    void Visit(std::string_view, float& v) override { Take(v); }
-    void Visit(std::string_view, double& v) override { Take(v); }
-    void Visit(std::string_view, std::string& v) override { Take(v); }
-    void Visit(std::string_view, Vec2& v) override { Take(v); }
-    void Visit(std::string_view, Vec3& v) override { Take(v); }
-    void Visit(std::string_view, Color& v) override { Take(v); }
-    void VisitEnum(std::string_view, std::int32_t& v,
-                   const std::vector<std::string_view>&) override {
-        Take(v);
-    }
-    void VisitRef(std::string_view, ObjectId& id, const RefTarget&) override {
-        Take(id);
-        if (auto it = remap_.find(id); it != remap_.end()) {
-            id = it->second;
-        }
-    }
-    void VisitAsset(std::string_view, std::shared_ptr<Asset>& asset,
-                    const std::type_info&) override {
-        Take(asset);
-    }
-    std::size_t BeginList(std::string_view, std::size_t) override {
-        std::size_t n = 0;
-        Take(n);
-        return n;
-    }
-    void EndList() override {}
-    void BeginRecord(std::string_view) override {}
-    void EndRecord() override {}
-
-  private:
     template <class T>
-    void Take(T& out) {
+    void VisitValue(std::string_view, T& out) {
         if (next_ >= values_.size()) {
             throw InvalidOperationException(
                 "A component declared different fields on its copy than on its original; "
@@ -100,6 +74,14 @@ class FieldApplier final : public FieldVisitor {
         }
         out = *v;
     }
+    void VisitValue(std::string_view name, ObjectId& id) {
+        VisitValue<ObjectId>(name, id);
+        if (auto it = remap_.find(id); it != remap_.end()) {
+            id = it->second;
+        }
+    }
+
+  private:
     const std::vector<FieldValue>& values_;
     const std::unordered_map<ObjectId, ObjectId>& remap_;
     std::size_t next_ = 0;

@@ -1,52 +1,16 @@
 #include "engine/core/object.h"
 
+#include "engine/core/slot_map.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
 #include <memory>
-#include <vector>
 
 namespace engine {
 namespace {
 
-// Slot table behind the ids. Slot 0 is never used so that a zero id means "none"; a freed slot's
-// generation moves on, so an old id can never resolve to a newer object in the same slot.
-struct Registry {
-    struct Slot {
-        std::uint32_t generation = 1;
-        Object* object = nullptr;
-    };
-    std::vector<Slot> slots{Slot{}};
-    std::vector<std::uint32_t> freeSlots;
-
-    ObjectId Add(Object* object) {
-        std::uint32_t index;
-        if (!freeSlots.empty()) {
-            index = freeSlots.back();
-            freeSlots.pop_back();
-        } else {
-            index = static_cast<std::uint32_t>(slots.size());
-            slots.push_back(Slot{});
-        }
-        slots[index].object = object;
-        return {index, slots[index].generation};
-    }
-
-    void Remove(ObjectId id) {
-        Slot& slot = slots[id.index];
-        slot.object = nullptr;
-        ++slot.generation;
-        freeSlots.push_back(id.index);
-    }
-
-    Object* Find(ObjectId id) const {
-        if (id.index == 0 || id.index >= slots.size()) {
-            return nullptr;
-        }
-        const Slot& slot = slots[id.index];
-        return slot.generation == id.generation ? slot.object : nullptr;
-    }
-};
+using Registry = SlotMap<Object*>;
 
 Registry& TheRegistry() {
     static Registry registry;
@@ -55,14 +19,18 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-Object::Object() : id_(TheRegistry().Add(this)) {}
+Object::Object() {
+    const Registry::Key key = TheRegistry().Insert(this);
+    id_ = {key.index, key.generation};
+}
 
 Object::~Object() {
-    TheRegistry().Remove(id_);
+    TheRegistry().Remove({id_.index, id_.generation});
 }
 
 Object* Object::Find(ObjectId id) {
-    return TheRegistry().Find(id);
+    Object* const* object = TheRegistry().Find({id.index, id.generation});
+    return object != nullptr ? *object : nullptr;
 }
 
 std::string Object::TypeName() const {

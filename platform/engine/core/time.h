@@ -6,6 +6,11 @@
 
 namespace engine {
 
+// Frame times in decimal steps sum a hair short in binary (five 0.05 s frames land just below
+// 0.25, twenty just below 1.0): a clock this close to a moment has reached it. Every comparison
+// of a clock with a due time (fixed steps, tweens, delays, script waits) allows this much.
+inline constexpr double kClockTolerance = 1e-6;
+
 class Time {
   public:
     static float time();

@@ -138,26 +138,6 @@ void JsonReader::Visit(std::string_view name, std::string& value) {
     value = found.node.get<std::string>();
 }
 
-void JsonReader::Visit(std::string_view name, Vec2&) {
-    Unsupported(name, "vector");
-}
-void JsonReader::Visit(std::string_view name, Vec3&) {
-    Unsupported(name, "vector");
-}
-void JsonReader::Visit(std::string_view name, Color&) {
-    Unsupported(name, "colour");
-}
-void JsonReader::VisitEnum(std::string_view name, std::int32_t&,
-                           const std::vector<std::string_view>&) {
-    Unsupported(name, "enumeration");
-}
-void JsonReader::VisitRef(std::string_view name, ObjectId&, const RefTarget&) {
-    Unsupported(name, "object reference");
-}
-void JsonReader::VisitAsset(std::string_view name, std::shared_ptr<Asset>&, const std::type_info&) {
-    Unsupported(name, "asset");
-}
-
 std::size_t JsonReader::BeginList(std::string_view name, std::size_t) {
     const Value found = Take(name);
     if (!found.node.is_array()) {

@@ -2,8 +2,8 @@
 // Reads JSON text into a record's fields. Every declared field must be present with a value of
 // its type; members the record does not declare are passed over.
 
-#include "engine/core/fields.h"
 #include "engine/json/field_path.h"
+#include "engine/json/plain_record_visitor.h"
 
 #include <nlohmann/json.hpp>
 
@@ -12,25 +12,18 @@
 
 namespace engine::json_detail {
 
-class JsonReader final : public FieldVisitor {
+class JsonReader final : public PlainRecordVisitor {
   public:
     // Parses the whole text; JsonError when it is not one JSON object.
     explicit JsonReader(std::string_view text);
 
+    using PlainRecordVisitor::Visit;
     void Visit(std::string_view name, bool& value) override;
     void Visit(std::string_view name, std::int32_t& value) override;
     void Visit(std::string_view name, std::int64_t& value) override;
     void Visit(std::string_view name, float& value) override;
     void Visit(std::string_view name, double& value) override;
     void Visit(std::string_view name, std::string& value) override;
-    void Visit(std::string_view name, Vec2& value) override;
-    void Visit(std::string_view name, Vec3& value) override;
-    void Visit(std::string_view name, Color& value) override;
-    void VisitEnum(std::string_view name, std::int32_t& value,
-                   const std::vector<std::string_view>& names) override;
-    void VisitRef(std::string_view name, ObjectId& id, const RefTarget& target) override;
-    void VisitAsset(std::string_view name, std::shared_ptr<Asset>& asset,
-                    const std::type_info& type) override;
     std::size_t BeginList(std::string_view name, std::size_t currentSize) override;
     void EndList() override;
     void BeginRecord(std::string_view name) override;
@@ -51,7 +44,7 @@ class JsonReader final : public FieldVisitor {
     Value TakeNumber(std::string_view name, const char* expected);
     template <class Int>
     Int TakeInteger(std::string_view name, const char* expected);
-    [[noreturn]] void Unsupported(std::string_view name, std::string_view kind);
+    [[noreturn]] void Unsupported(std::string_view name, std::string_view kind) override;
 
     nlohmann::json document_;
     std::vector<Level> levels_;

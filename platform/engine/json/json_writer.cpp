@@ -96,26 +96,6 @@ void JsonWriter::Visit(std::string_view name, std::string& value) {
     AppendString(BeginValue(name), value);
 }
 
-void JsonWriter::Visit(std::string_view name, Vec2&) {
-    Unsupported(name, "vector");
-}
-void JsonWriter::Visit(std::string_view name, Vec3&) {
-    Unsupported(name, "vector");
-}
-void JsonWriter::Visit(std::string_view name, Color&) {
-    Unsupported(name, "colour");
-}
-void JsonWriter::VisitEnum(std::string_view name, std::int32_t&,
-                           const std::vector<std::string_view>&) {
-    Unsupported(name, "enumeration");
-}
-void JsonWriter::VisitRef(std::string_view name, ObjectId&, const RefTarget&) {
-    Unsupported(name, "object reference");
-}
-void JsonWriter::VisitAsset(std::string_view name, std::shared_ptr<Asset>&, const std::type_info&) {
-    Unsupported(name, "asset");
-}
-
 std::size_t JsonWriter::BeginList(std::string_view name, std::size_t currentSize) {
     path_.Push(BeginValue(name));
     out_.push_back('[');
