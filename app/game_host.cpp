@@ -7,19 +7,15 @@
 #include "app/data_folder.h"
 #include "app/frame_pacer.h"
 #include "app/scenario_script.h"
-#include "content/platform_content.h"
 #include "engine/assets/scene_files.h"
 #include "engine/backend/sdl_window.h"
 #include "engine/backend/url_opener.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/render/render_system.h"
-#include "framework/framework_types.h"
 #include "framework/ui/ui_scenario_commands.h"
-#include "game/game_types.h"
 #include "game/line_scenario_commands.h"
 #include "screens/screens_types.h"
-#include "services/services_types.h"
 
 #include <SDL.h>
 #include <fmt/format.h>
@@ -79,11 +75,7 @@ std::string StreamingAssetsDir() {
 // The types content files may name, then every scene file of the app's data folder. A scene file
 // that later fails to load is noted in `sceneFailure`: the game cannot go on without it.
 void RegisterContent(std::shared_ptr<std::string> sceneFailure) {
-    engine::RegisterPlatformContent();
-    GameFramework::RegisterFrameworkTypes();
-    MyGame::RegisterServicesTypes();
-    MyGame::RegisterGameTypes();
-    MyGame::RegisterScreensTypes();
+    MyGame::RegisterAllContentTypes();
     auto scenes = engine::RegisterSceneFiles(engine::Application::dataPath(),
                                              [sceneFailure](const std::string& error) {
                                                  if (sceneFailure->empty()) {

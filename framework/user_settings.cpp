@@ -1,6 +1,6 @@
 #include "framework/user_settings.h"
 
-#include <memory>
+#include "framework/built_on_first_use.h"
 
 namespace GameFramework {
 namespace {
@@ -11,17 +11,10 @@ struct Values {
     SavedBool vibrate{"setting_vibrate", true, true};
 };
 
-std::unique_ptr<Values>& Holder() {
-    static std::unique_ptr<Values> values;
-    return values;
-}
+constinit GameFramework::BuiltOnFirstUse<Values> g_Values;
 
 Values& Get() {
-    auto& values = Holder();
-    if (!values) {
-        values = std::make_unique<Values>();
-    }
-    return *values;
+    return g_Values.Get();
 }
 
 }  // namespace
@@ -42,7 +35,7 @@ void UserSettings::ToggleVibrate() {
 }
 
 void UserSettings::ResetForTests() {
-    Holder().reset();
+    g_Values.Reset();
 }
 
 }  // namespace GameFramework

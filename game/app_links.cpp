@@ -2,12 +2,12 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "framework/built_on_first_use.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <memory>
 
 namespace MyGame {
 namespace {
@@ -50,17 +50,10 @@ Links Load() {
             ReadSecureUrl(root, path, "privacy_policy_url")};
 }
 
-std::unique_ptr<Links>& Holder() {
-    static std::unique_ptr<Links> links;
-    return links;
-}
+constinit GameFramework::BuiltOnFirstUse<Links> g_Links;
 
 const Links& Get() {
-    auto& links = Holder();
-    if (!links) {
-        links = std::make_unique<Links>(Load());
-    }
-    return *links;
+    return g_Links.Get(Load);
 }
 
 }  // namespace
@@ -82,7 +75,7 @@ void AppLinks::Open(const std::string& url) {
 }
 
 void AppLinks::ResetForTests() {
-    Holder().reset();
+    g_Links.Reset();
 }
 
 }  // namespace MyGame

@@ -2,11 +2,11 @@
 
 #include "engine/core/exceptions.h"
 #include "engine/core/trace.h"
+#include "framework/built_on_first_use.h"
 #include "framework/ui/ui_manager.h"
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 #include <string>
 
 namespace MyGame {
@@ -32,17 +32,10 @@ struct Values {
     SavedInt hintAmount{"hint_amount", 1, true};
 };
 
-std::unique_ptr<Values>& Holder() {
-    static std::unique_ptr<Values> values;
-    return values;
-}
+constinit GameFramework::BuiltOnFirstUse<Values> g_Values;
 
 Values& Get() {
-    auto& values = Holder();
-    if (!values) {
-        values = std::make_unique<Values>();
-    }
-    return *values;
+    return g_Values.Get();
 }
 
 struct Item {
@@ -141,7 +134,7 @@ void PlayerData::FinishFirstGame() {
 }
 
 void PlayerData::ResetForTests() {
-    Holder().reset();
+    g_Values.Reset();
     OnCoinAmountChanged.Clear();
     OnUndoAmountChanged.Clear();
     OnReplayAmountChanged.Clear();

@@ -1,8 +1,7 @@
 #include "game/skin_data.h"
 
 #include "engine/core/exceptions.h"
-
-#include <memory>
+#include "framework/built_on_first_use.h"
 
 namespace MyGame {
 namespace {
@@ -19,17 +18,10 @@ struct Values {
     SavedString roleSelect{"role_select", SkinData::kDefaultRole, true};
 };
 
-std::unique_ptr<Values>& Holder() {
-    static std::unique_ptr<Values> values;
-    return values;
-}
+constinit GameFramework::BuiltOnFirstUse<Values> g_Values;
 
 Values& Get() {
-    auto& values = Holder();
-    if (!values) {
-        values = std::make_unique<Values>();
-    }
-    return *values;
+    return g_Values.Get();
 }
 
 struct Pair {
@@ -80,7 +72,7 @@ bool SkinData::IsUnlocked(const std::string& name, SkinType type) {
 }
 
 void SkinData::ResetForTests() {
-    Holder().reset();
+    g_Values.Reset();
 }
 
 }  // namespace MyGame

@@ -1,6 +1,9 @@
 #include "screens/screens_types.h"
 
+#include "content/platform_content.h"
 #include "engine/core/component_registry.h"
+#include "framework/framework_types.h"
+#include "game/game_types.h"
 #include "screens/coin_label.h"
 #include "screens/game_center.h"
 #include "screens/level_entrance.h"
@@ -21,6 +24,7 @@
 #include "screens/ui_setting.h"
 #include "screens/ui_skin.h"
 #include "screens/ui_win.h"
+#include "services/services_types.h"
 
 namespace MyGame {
 
@@ -46,6 +50,14 @@ void RegisterScreensTypes() {
     ComponentRegistry::EnsureRegistered<SelectCtrl>();
     ComponentRegistry::EnsureRegistered<SkinView>();
     ComponentRegistry::EnsureRegistered<SkinItem>();
+}
+
+void RegisterAllContentTypes() {
+    engine::RegisterPlatformContent();
+    GameFramework::RegisterFrameworkTypes();
+    RegisterServicesTypes();
+    RegisterGameTypes();
+    RegisterScreensTypes();
 }
 
 }  // namespace MyGame

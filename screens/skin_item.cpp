@@ -93,15 +93,10 @@ void SkinItem::OnClick() {
                 UnlockSkin();
             }
             break;
-        case SkinUnlockType::Reward: {
-            engine::Ref<SkinItem> self(this);
-            GameFramework::ADManager::Instance().ShowRewardAd(Placement(), [self](bool earned) {
-                if (SkinItem* item = self.Get()) {
-                    item->HandleRewardAdResult(earned);
-                }
-            });
+        case SkinUnlockType::Reward:
+            GameFramework::ADManager::Instance().ShowRewardAd(Placement(), *this,
+                                                              &SkinItem::HandleRewardAdResult);
             break;
-        }
         case SkinUnlockType::Unlock:
             m_SkinView->ChangeSelect(*this);
             break;

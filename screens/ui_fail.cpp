@@ -48,12 +48,8 @@ void UIFail::OnClose() {
 }
 
 void UIFail::OnMoreTimeClick() {
-    engine::Ref<UIFail> self(this);
-    GameFramework::ADManager::Instance().ShowRewardAd("fail_more_time", [self](bool earned) {
-        if (UIFail* screen = self.Get()) {
-            screen->HandleMoreTimeReward(earned);
-        }
-    });
+    GameFramework::ADManager::Instance().ShowRewardAd("fail_more_time", *this,
+                                                      &UIFail::HandleMoreTimeReward);
 }
 
 void UIFail::HandleMoreTimeReward(bool earned) {
@@ -70,12 +66,8 @@ void UIFail::HandleMoreTimeReward(bool earned) {
 }
 
 void UIFail::OnSkipClick() {
-    engine::Ref<UIFail> self(this);
-    GameFramework::ADManager::Instance().ShowRewardAd("skip_fail", [self](bool earned) {
-        if (UIFail* screen = self.Get()) {
-            screen->HandleSkipReward(earned);
-        }
-    });
+    GameFramework::ADManager::Instance().ShowRewardAd("skip_fail", *this,
+                                                      &UIFail::HandleSkipReward);
 }
 
 void UIFail::HandleSkipReward(bool earned) {

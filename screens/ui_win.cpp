@@ -58,12 +58,8 @@ void UIWin::ContinueAfterWin() {
 }
 
 void UIWin::OnMoreCoinClick() {
-    engine::Ref<UIWin> self(this);
-    GameFramework::ADManager::Instance().ShowRewardAd("win_more_coin", [self](bool earned) {
-        if (UIWin* screen = self.Get()) {
-            screen->HandleMoreCoinReward(earned);
-        }
-    });
+    GameFramework::ADManager::Instance().ShowRewardAd("win_more_coin", *this,
+                                                      &UIWin::HandleMoreCoinReward);
 }
 
 // Paid whether or not the advertisement was watched to its end.

@@ -5,6 +5,7 @@
 // At creation the facade makes the mediation provider and starts it; when the provider announces
 // that ads are ready, the facade shows the banner, which then stays for the whole run.
 
+#include "engine/core/object.h"
 #include "framework/mono_singleton.h"
 #include "services/ad_provider.h"
 
@@ -19,6 +20,17 @@ class ADManager : public MonoSingleton<ADManager> {
     // earned, when it has been closed. With none ready, shows the toast "ad not loaded" and
     // `onClosed` never runs.
     void ShowRewardAd(const std::string& placement, IAdProvider::RewardedCallback onClosed);
+    // The same with `onClosed` a member of `owner`: it runs only if the owner still lives when
+    // the ad is closed (a screen or button may be destroyed while its ad shows).
+    template <class Owner>
+    void ShowRewardAd(const std::string& placement, Owner& owner,
+                      void (Owner::*onClosed)(bool earned)) {
+        ShowRewardAd(placement, [self = engine::Ref<Owner>(&owner), onClosed](bool earned) {
+            if (Owner* alive = self.Get()) {
+                (alive->*onClosed)(earned);
+            }
+        });
+    }
     // Runs `onClosed` (when set) before returning; shows no ad.
     void ShowInterAd(const std::string& placement, const IAdProvider::ClosedCallback& onClosed);
     // Whether the provider holds a loaded interstitial.

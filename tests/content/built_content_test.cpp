@@ -1,19 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "content/platform_content.h"
+#include "tests/support/built_game.h"
+
 #include "engine/assets/asset_bundle.h"
 #include "engine/assets/scene_files.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/ui/text.h"
-#include "framework/framework_types.h"
 #include "framework/sound_manager.h"
 #include "framework/user_settings.h"
-#include "game/game_types.h"
 #include "screens/screens_types.h"
-#include "services/services_types.h"
 
 #include <unistd.h>
 
@@ -28,11 +26,7 @@ using ::testing::ElementsAre;
 class BuiltContentTest : public ::testing::Test {
   protected:
     BuiltContentTest() : engine_(Environment()) {
-        engine::RegisterPlatformContent();
-        GameFramework::RegisterFrameworkTypes();
-        MyGame::RegisterServicesTypes();
-        MyGame::RegisterGameTypes();
-        MyGame::RegisterScreensTypes();
+        MyGame::RegisterAllContentTypes();
         GameFramework::UserSettings::ResetForTests();
         listener_ = engine::Trace::AddListener([this](const engine::TraceFields& e) {
             if (e["type"] == "log" && e["level"] != "info")
@@ -132,13 +126,7 @@ TEST(BuiltContentRuns, SoundSwitchesWrittenByOneRunAreReadByTheNext) {
         env.streamingAssetsPath = (build / "StreamingAssets").string();
         env.persistentDataPath = data.string();
         engine::Engine engine(env);
-        engine::RegisterPlatformContent();
-        GameFramework::RegisterFrameworkTypes();
-        MyGame::RegisterServicesTypes();
-        MyGame::RegisterGameTypes();
-        MyGame::RegisterScreensTypes();
-        engine::RegisterSceneFiles(build / "data");
-        engine::SceneManager::LoadScene("Game");
+        test_support::LoadBuiltGameScene();
         engine.Frame(1.0 / 60.0);
         engine.Frame(1.0 / 60.0);
         auto& sound = GameFramework::SoundManager::Instance();

@@ -1,26 +1,20 @@
 #include "tests/levels/level_run.h"
 
-#include "content/platform_content.h"
-#include "engine/assets/scene_files.h"
+#include "tests/support/built_game.h"
+
 #include "engine/core/camera.h"
 #include "engine/core/input.h"
 #include "engine/core/random.h"
 #include "engine/core/scenario.h"
 #include "engine/physics/physics2d.h"
 #include "engine/render/render_system.h"
-#include "framework/framework_types.h"
 #include "framework/fsm_manager.h"
-#include "framework/user_settings.h"
 #include "game/fail_state.h"
 #include "game/game_manager.h"
 #include "game/game_state.h"
-#include "game/game_types.h"
 #include "game/line_scenario_commands.h"
 #include "game/player_data.h"
-#include "game/skin_data.h"
 #include "game/win_state.h"
-#include "screens/screens_types.h"
-#include "services/services_types.h"
 
 #include <unistd.h>
 
@@ -31,8 +25,6 @@ namespace levels {
 namespace {
 
 constexpr double kFrameTime = 1.0 / 60.0;
-constexpr int kScreenWidth = 1080;
-constexpr int kScreenHeight = 1920;
 // The attack lasts 5 s; a verdict comes by then, or the level is stuck.
 constexpr double kAttackLimit = 7.0;
 constexpr double kSequenceLimit = 2.0;
@@ -60,23 +52,9 @@ LevelRunner::LevelRunner(const std::filesystem::path& buildDir)
             ("vantle-levels-" + std::to_string(getpid()))) {
     std::filesystem::remove_all(data_);
     std::filesystem::create_directories(data_);
-    GameFramework::UserSettings::ResetForTests();
-    MyGame::PlayerData::ResetForTests();
-    MyGame::SkinData::ResetForTests();
-    engine::AppEnvironment env;
-    env.dataPath = (buildDir / "data").string();
-    env.streamingAssetsPath = (buildDir / "StreamingAssets").string();
-    env.persistentDataPath = data_.string();
-    env.screenWidth = kScreenWidth;
-    env.screenHeight = kScreenHeight;
-    engine_ = std::make_unique<engine::Engine>(env);
-    engine::RegisterPlatformContent();
-    GameFramework::RegisterFrameworkTypes();
-    MyGame::RegisterServicesTypes();
-    MyGame::RegisterGameTypes();
-    MyGame::RegisterScreensTypes();
-    engine::RegisterSceneFiles(buildDir / "data");
-    engine::SceneManager::LoadScene("Game");
+    test_support::ResetSavedHolders();
+    engine_ = std::make_unique<engine::Engine>(test_support::BuiltGameEnvironment(data_, buildDir));
+    test_support::LoadBuiltGameScene(buildDir);
     for (int i = 0; i < 3; ++i)
         Frame();
     if (MyGame::GameManager::InstanceOrNull() == nullptr)
@@ -87,9 +65,7 @@ LevelRunner::LevelRunner(const std::filesystem::path& buildDir)
 
 LevelRunner::~LevelRunner() {
     engine_.reset();
-    GameFramework::UserSettings::ResetForTests();
-    MyGame::PlayerData::ResetForTests();
-    MyGame::SkinData::ResetForTests();
+    test_support::ResetSavedHolders();
     std::error_code ec;
     std::filesystem::remove_all(data_, ec);
 }

@@ -2,26 +2,17 @@
 // The shipped game scene, headless at 1080x1920, with the built bundles and a fresh save folder:
 // the game manager has started and the home screen is open. Records the trace.
 
+#include "tests/support/built_game.h"
 #include "tests/support/temp_folder.h"
 
 #include "ads/ad_sdk.h"
-#include "content/platform_content.h"
-#include "engine/assets/scene_files.h"
 #include "engine/core/engine.h"
 #include "engine/core/input.h"
 #include "engine/core/trace.h"
-#include "framework/framework_types.h"
 #include "framework/fsm_manager.h"
 #include "framework/ui/click_target.h"
 #include "framework/ui/ui_manager.h"
-#include "framework/user_settings.h"
-#include "game/app_links.h"
 #include "game/game_manager.h"
-#include "game/game_types.h"
-#include "game/player_data.h"
-#include "game/skin_data.h"
-#include "screens/screens_types.h"
-#include "services/services_types.h"
 
 #include <gtest/gtest.h>
 
@@ -34,13 +25,6 @@ namespace loop_test {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-inline void ResetHolders() {
-    MyGame::PlayerData::ResetForTests();
-    MyGame::SkinData::ResetForTests();
-    MyGame::AppLinks::ResetForTests();
-    GameFramework::UserSettings::ResetForTests();
-}
-
 class LoopTest : public ::testing::Test {
   protected:
     LoopTest() {
@@ -51,35 +35,22 @@ class LoopTest : public ::testing::Test {
     ~LoopTest() override {
         m_Engine.reset();
         engine::Trace::RemoveListener(m_Listener);
-        ResetHolders();
+        test_support::ResetSavedHolders();
     }
 
     // A fresh run over the same save folder, as after the app was closed and opened again.
     void StartEngine() {
         m_Engine.reset();
-        ResetHolders();
-        const std::filesystem::path build = VANTLE_BUILD_DIR;
-        engine::AppEnvironment env;
-        env.headless = true;
-        env.screenWidth = 1080;
-        env.screenHeight = 1920;
-        env.dataPath = (build / "data").string();
-        env.streamingAssetsPath = (build / "StreamingAssets").string();
-        env.persistentDataPath = m_Save.path().string();
-        m_Engine = std::make_unique<engine::Engine>(env);
+        test_support::ResetSavedHolders();
+        m_Engine =
+            std::make_unique<engine::Engine>(test_support::BuiltGameEnvironment(m_Save.path()));
         engine::Random::InitState(7);
         ads::AdSettings& ads = ads::AdSdk::Get().settings();
         ads.initDelay = 0.1;
         ads.loadLatency = 0.1;
         ads.rewardTime = 1.0;
         ads.autoClose = false;
-        engine::RegisterPlatformContent();
-        GameFramework::RegisterFrameworkTypes();
-        MyGame::RegisterServicesTypes();
-        MyGame::RegisterGameTypes();
-        MyGame::RegisterScreensTypes();
-        engine::RegisterSceneFiles(build / "data");
-        engine::SceneManager::LoadScene("Game");
+        test_support::LoadBuiltGameScene();
         Frames(3);
         events.clear();
     }

@@ -1,19 +1,11 @@
 #include "screens_fixture.h"
 
-#include "content/platform_content.h"
-#include "engine/assets/scene_files.h"
+#include "tests/support/built_game.h"
+
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
-#include "framework/framework_types.h"
 #include "framework/ui/click_target.h"
-#include "framework/user_settings.h"
-#include "game/app_links.h"
-#include "game/game_types.h"
 #include "game/main_state.h"
-#include "game/player_data.h"
-#include "game/skin_data.h"
-#include "screens/screens_types.h"
-#include "services/services_types.h"
 
 namespace screens_test {
 
@@ -21,28 +13,10 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-engine::AppEnvironment GameEnvironment(const std::filesystem::path& folder) {
-    engine::AppEnvironment env;
-    env.headless = true;
-    env.screenWidth = 1080;
-    env.screenHeight = 1920;
-    env.persistentDataPath = folder.string();
-    env.streamingAssetsPath = std::string(VANTLE_BUILD_DIR) + "/StreamingAssets";
-    env.dataPath = std::string(VANTLE_BUILD_DIR) + "/data";
-    return env;
-}
-
-void ResetHolders() {
-    MyGame::PlayerData::ResetForTests();
-    MyGame::SkinData::ResetForTests();
-    GameFramework::UserSettings::ResetForTests();
-    MyGame::AppLinks::ResetForTests();
-}
-
 }  // namespace
 
-ScreensGame::ScreensGame() : m_Engine(GameEnvironment(m_Folder.path())) {
-    ResetHolders();
+ScreensGame::ScreensGame() : m_Engine(test_support::BuiltGameEnvironment(m_Folder.path())) {
+    test_support::ResetSavedHolders();
     ads::AdSettings settings;
     settings.initDelay = 0.1;
     settings.loadLatency = 0.1;
@@ -50,13 +24,7 @@ ScreensGame::ScreensGame() : m_Engine(GameEnvironment(m_Folder.path())) {
     Ads().settings() = settings;
     m_TraceId =
         engine::Trace::AddListener([this](const engine::TraceFields& e) { m_Trace.push_back(e); });
-    engine::RegisterPlatformContent();
-    GameFramework::RegisterFrameworkTypes();
-    MyGame::RegisterServicesTypes();
-    MyGame::RegisterGameTypes();
-    MyGame::RegisterScreensTypes();
-    engine::RegisterSceneFiles(engine::Application::dataPath());
-    engine::SceneManager::LoadScene("Game");
+    test_support::LoadBuiltGameScene();
     Run(0.5);  // the home screen is up and the test ads are loaded
     EXPECT_TRUE(IsState<MyGame::MainState>());
     ClearTrace();
@@ -64,7 +32,7 @@ ScreensGame::ScreensGame() : m_Engine(GameEnvironment(m_Folder.path())) {
 
 ScreensGame::~ScreensGame() {
     engine::Trace::RemoveListener(m_TraceId);
-    ResetHolders();
+    test_support::ResetSavedHolders();
 }
 
 void ScreensGame::Run(double seconds) {

@@ -88,6 +88,33 @@ TEST_F(AdManagerTest, RewardedRequestAnswersOnceWithWhetherTheRewardWasEarned) {
     }
 }
 
+// Asks for an ad on a button's behalf; the answer goes to the button.
+class RewardAsker : public engine::MonoBehaviour {
+  public:
+    void Answer(bool earned) { answers->push_back(earned); }
+    std::vector<bool>* answers = nullptr;
+};
+
+TEST_F(AdManagerTest, ARewardedRequestForAnOwnerAnswersItOnlyWhileItLives) {
+    for (bool destroyedWhileShowing : {false, true}) {
+        SCOPED_TRACE(destroyedWhileShowing);
+        StartEngine(VANTLE_APP_DATA_DIR);
+        ADManager& ads = StartAndLoad();
+        std::vector<bool> answers;
+        RewardAsker& asker = engine::GameObject::Create("Asker").AddComponent<RewardAsker>();
+        asker.answers = &answers;
+        ads.ShowRewardAd("hint", asker, &RewardAsker::Answer);
+        RunFor(sdk().settings().rewardTime + kFrame);
+        if (destroyedWhileShowing) {
+            engine::Destroy(asker.gameObject());
+            RunFor(kFrame);
+        }
+        ASSERT_TRUE(sdk().CloseAd());
+        RunFor(kFrame * 2);
+        EXPECT_EQ(answers, destroyedWhileShowing ? std::vector<bool>{} : std::vector<bool>{true});
+    }
+}
+
 TEST_F(AdManagerTest, InterstitialRequestRunsTheContinuationAtOnceAndShowsNothing) {
     ADManager& ads = StartAndLoad();
     EXPECT_TRUE(ads.IsInterAdReady()) << "the first interstitial has loaded";
