@@ -2,12 +2,11 @@
 
 #include "engine/core/application.h"
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 #include "framework/built_on_first_use.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
-
-#include <fstream>
 
 namespace MyGame {
 namespace {
@@ -36,14 +35,17 @@ std::string ReadSecureUrl(const nlohmann::json& root, const std::string& path,
 
 Links Load() {
     const std::string path = engine::Application::dataPath() + "/config/links.json";
-    std::ifstream in(path, std::ios::binary);
-    const bool opened = static_cast<bool>(in);
-    nlohmann::json root;
-    if (opened) {
-        root = nlohmann::json::parse(in, nullptr, false);
+    std::string error;
+    auto bytes = engine::ReadWholeFile(path, AppLinks::kMaxFileBytes, error);
+    if (!bytes) {
+        engine::Log::Error(fmt::format("links '{}': cannot be read: {}", path, error));
+        return {};
     }
-    if (!opened || root.is_discarded() || !root.is_object()) {
-        engine::Log::Error(fmt::format("links '{}': missing or not a JSON object", path));
+    auto root = nlohmann::json::parse(
+        std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), nullptr,
+        false);
+    if (root.is_discarded() || !root.is_object()) {
+        engine::Log::Error(fmt::format("links '{}': not a JSON object", path));
         return {};
     }
     return {ReadSecureUrl(root, path, "more_games_url"),

@@ -6,6 +6,7 @@
 // setting or another kind of address is logged as an error naming the file and the setting, and
 // that address reads as empty, which opens nothing.
 
+#include <cstddef>
 #include <string>
 
 namespace MyGame {
@@ -16,6 +17,9 @@ class AppLinks {
     static const std::string& PrivacyPolicy();
     // Opens `url` in the desktop's browser (and traces "open_url"); an empty one is ignored.
     static void Open(const std::string& url);
+
+    // The largest settings file read.
+    static constexpr std::size_t kMaxFileBytes = 64 * 1024;
 
     // Reads the file again at the next use. For tests only.
     static void ResetForTests();

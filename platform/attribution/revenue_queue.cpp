@@ -1,6 +1,7 @@
 #include "attribution/revenue_queue.h"
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,8 +12,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace attribution {
 namespace {
@@ -104,13 +103,17 @@ bool AppendToQueue(const std::string& path, const AdRevenue& record, std::string
 }
 
 QueueContents ReadQueue(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec) && !ec) {
         return {};
     }
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return ParseQueue(buffer.str(), path);
+    std::string error;
+    auto bytes = engine::ReadWholeFile(path, kMaxQueueBytes, error);
+    if (!bytes) {
+        engine::Log::Error(fmt::format("attribution queue '{}': cannot be read: {}", path, error));
+        return {};
+    }
+    return ParseQueue({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path);
 }
 
 QueueContents ParseQueue(std::string_view text, const std::string& path) {

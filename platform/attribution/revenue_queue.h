@@ -5,6 +5,7 @@
 
 #include "attribution/ad_revenue.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,11 @@ struct QueueContents {
     int skippedLines = 0;  // torn or unreadable lines, each logged as a warning
 };
 
-// A missing file is an empty queue.
+// Hundreds of thousands of records.
+inline constexpr std::size_t kMaxQueueBytes = std::size_t{64} << 20;
+
+// A missing file is an empty queue. So is one that cannot be read whole (a folder, a file over
+// kMaxQueueBytes): that is logged as an error, and the file is left as it is.
 QueueContents ReadQueue(const std::string& path);
 // The same for the queue's text, already read; `path` names it in the warnings.
 QueueContents ParseQueue(std::string_view text, const std::string& path);

@@ -1,8 +1,8 @@
 #include "skeleton/skeleton_data.h"
 
+#include "engine/core/whole_file.h"
+
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 namespace skeleton {
 namespace {
@@ -31,16 +31,15 @@ Value Sample(const std::vector<Key>& keys, float time, Value whenEmpty) {
 
 std::shared_ptr<const SkeletonData> SkeletonData::Load(const std::string& path,
                                                        std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    std::string reason;
+    auto bytes = engine::ReadWholeFile(path, kMaxFileBytes, reason);
+    if (!bytes) {
         if (error != nullptr) {
-            *error = "skeleton file '" + path + "': cannot be opened";
+            *error = "skeleton file '" + path + "': cannot be read: " + reason;
         }
         return nullptr;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    return Parse({reinterpret_cast<const char*>(bytes->data()), bytes->size()}, path, error);
 }
 
 const AnimationData* SkeletonData::FindAnimation(std::string_view name) const {

@@ -34,6 +34,7 @@
 
 #include "engine/core/math.h"
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -88,8 +89,10 @@ class SkeletonData {
     static std::shared_ptr<const SkeletonData> Parse(std::string_view json,
                                                      std::string_view sourceName,
                                                      std::string* error = nullptr);
+    // The same for a file of at most kMaxFileBytes; `error` also names a file that cannot be read.
     static std::shared_ptr<const SkeletonData> Load(const std::string& path,
                                                     std::string* error = nullptr);
+    static constexpr std::size_t kMaxFileBytes = std::size_t{16} << 20;
 
     const std::string& source() const { return source_; }
     const std::vector<BoneData>& bones() const { return bones_; }

@@ -1,12 +1,11 @@
 #include "engine/audio/audio_clip.h"
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 
 #include <SDL.h>
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 namespace engine {
@@ -91,14 +90,13 @@ std::shared_ptr<AudioClip> AudioClip::FromMemory(std::span<const std::uint8_t> b
 }
 
 std::shared_ptr<AudioClip> AudioClip::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Could not open the sound file '" + path + "'.");
+    std::string error;
+    auto bytes = ReadWholeFile(path, kMaxFileBytes, error);
+    if (!bytes) {
+        Log::Error("Could not read the sound file '" + path + "': " + error);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    return FromMemory(bytes, path);
+    return FromMemory({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, path);
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // A sound as a shared asset: the encoded bytes of a WAV or Ogg Vorbis file and its length. The
 // mixer backend decodes it on first play; headless runs only need the length.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -18,7 +19,10 @@ class AudioClip : public Asset {
     // nullptr (logged, naming the clip) when the data is neither WAV nor Ogg Vorbis.
     static std::shared_ptr<AudioClip> FromMemory(std::span<const std::uint8_t> bytes,
                                                  std::string name);
+    // The same for a file of at most kMaxFileBytes; nullptr (logged) when it cannot be read.
     static std::shared_ptr<AudioClip> FromFile(const std::string& path);
+    // Minutes of uncompressed stereo sound.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
     const std::string& name() const { return name_; }
     double length() const { return length_; }  // seconds

@@ -1,12 +1,11 @@
 #include "engine/render/font.h"
 
 #include "engine/core/log.h"
+#include "engine/core/whole_file.h"
 
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 
 namespace engine {
 namespace {
@@ -44,14 +43,13 @@ std::shared_ptr<Font> Font::FromMemory(std::span<const std::uint8_t> bytes, std:
 }
 
 std::shared_ptr<Font> Font::FromFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        Log::Error("Could not open the font file '" + path + "'.");
+    std::string error;
+    auto bytes = ReadWholeFile(path, kMaxFileBytes, error);
+    if (!bytes) {
+        Log::Error("Could not read the font file '" + path + "': " + error);
         return nullptr;
     }
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                                    std::istreambuf_iterator<char>());
-    return FromMemory(bytes, path);
+    return FromMemory({reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size()}, path);
 }
 
 std::shared_ptr<Font> Font::Default() {

@@ -2,6 +2,7 @@
 // A TrueType font as a shared asset. It keeps the font file's bytes (from a file or from memory,
 // as asset bundles hand them over) and opens one face per pixel size on demand.
 
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -23,7 +24,10 @@ class Font : public Asset {
 
     // nullptr (logged) when the data is not a usable font.
     static std::shared_ptr<Font> FromMemory(std::span<const std::uint8_t> bytes, std::string name);
+    // The same for a file of at most kMaxFileBytes; nullptr (logged) when it cannot be read.
     static std::shared_ptr<Font> FromFile(const std::string& path);
+    // Fonts covering the largest scripts run to about 20 MiB.
+    static constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
     // The font used when a text names none (DejaVu Sans from fonts-dejavu-core); nullptr when
     // it is not installed.
     static std::shared_ptr<Font> Default();
