@@ -4,6 +4,7 @@
 
 #include "tests/support/built_game.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/trace_events.h"
 
 #include "ads/ad_sdk.h"
 #include "engine/core/engine.h"
@@ -84,22 +85,10 @@ class LoopTest : public ::testing::Test {
 
     // The values of one field of the events of one type, in order ("status" -> "Ready", ...).
     std::vector<std::string> Values(const std::string& type, const std::string& field) const {
-        std::vector<std::string> out;
-        for (const auto& e : events) {
-            if (e["type"] == type) {
-                out.push_back(e[field].is_string() ? e[field].get<std::string>() : e[field].dump());
-            }
-        }
-        return out;
+        return test_support::FieldOfEach(events, type, field);
     }
     std::vector<engine::TraceFields> Events(const std::string& type) const {
-        std::vector<engine::TraceFields> out;
-        for (const auto& e : events) {
-            if (e["type"] == type) {
-                out.push_back(e);
-            }
-        }
-        return out;
+        return test_support::EventsOfType(events, type);
     }
     std::vector<std::string> AnalyticsNames() const { return Values("analytics", "name"); }
 

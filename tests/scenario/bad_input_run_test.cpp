@@ -48,8 +48,7 @@ TEST(BadInputRun, EveryBadOptionExitsTwoNamingTheOptionAndItsRange) {
         SCOPED_TRACE(c.args);
         TempDir dir;
         RunResult r = RunVantle(dir, "", c.args);
-        EXPECT_EQ(r.exitCode, 2);
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_TRUE(Refused(r, c.message));
         EXPECT_LT(r.output.size(), 400u) << "a short message";
     }
 }
@@ -73,8 +72,7 @@ TEST(BadInputRun, NumbersOutsideTheirRangeStopTheScriptNamingTheLine) {
         SCOPED_TRACE(c.script);
         TempDir dir;
         RunResult r = RunVantle(dir, c.script);
-        EXPECT_EQ(r.exitCode, 2);
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_TRUE(Refused(r, c.message));
         EXPECT_TRUE(r.Events("run").empty()) << "refused before the first frame";
     }
 }
@@ -96,8 +94,7 @@ TEST(BadInputRun, ScriptsThatAreNotTextFilesExitTwoWithAShortMessage) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.args);
         RunResult r = RunVantle(dir, "", c.args);
-        EXPECT_EQ(r.exitCode, 2);
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_TRUE(Refused(r, c.message));
         EXPECT_LT(r.output.size(), 400u) << "the line is not echoed whole";
     }
 }
@@ -105,10 +102,7 @@ TEST(BadInputRun, ScriptsThatAreNotTextFilesExitTwoWithAShortMessage) {
 TEST(BadInputRun, AnOutputThatCannotBeWrittenWholeFailsTheRun) {
     TempDir dir;
     RunResult shot = RunVantle(dir, "frames 2\nscreenshot /dev/full\n");
-    EXPECT_EQ(shot.exitCode, 2);
-    EXPECT_NE(shot.output.find("script.txt:2: screenshot: Could not write '/dev/full'"),
-              std::string::npos)
-        << shot.output;
+    EXPECT_TRUE(Refused(shot, "script.txt:2: screenshot: Could not write '/dev/full'"));
     RunResult missingFolder =
         RunVantle(dir, "screenshot " + dir.File("no/such/folder/shot.png") + "\n");
     EXPECT_EQ(missingFolder.exitCode, 2) << missingFolder.output;
@@ -122,19 +116,10 @@ TEST(BadInputRun, AnOutputThatCannotBeWrittenWholeFailsTheRun) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.trace);
-        std::string command = std::string("'") + VANTLE_BINARY +
-                              "' --headless --frames 30 --data-dir '" + dir.File("data") +
-                              "' --trace '" + c.trace + "' 2>&1";
-        FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string output;
-        char buffer[512];
-        for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
-            output.append(buffer, n);
-        }
-        int status = pclose(pipe);
-        EXPECT_EQ(WEXITSTATUS(status), 2) << output;
-        EXPECT_NE(output.find(c.message), std::string::npos) << output;
+        RunResult r =
+            RunShell(std::string("'") + VANTLE_BINARY + "' --headless --frames 30 --data-dir '" +
+                     dir.File("data") + "' --trace '" + c.trace + "'");
+        EXPECT_TRUE(Refused(r, c.message));
     }
 }
 

@@ -10,15 +10,12 @@
 namespace scenario_test {
 namespace {
 
+using test_support::HasEvent;
 using ::testing::ElementsAre;
 
 std::vector<std::string> Field(const RunResult& r, const std::string& type,
                                const std::string& field) {
-    std::vector<std::string> out;
-    for (const auto& e : r.Events(type)) {
-        out.push_back(e[field].is_string() ? e[field].get<std::string>() : e[field].dump());
-    }
-    return out;
+    return test_support::FieldOfEach(r.trace, type, field);
 }
 
 TEST(LevelLoopRun, PlayStartsLevelOneAndARewardedSkipLoadsLevelTwo) {
@@ -49,11 +46,7 @@ TEST(LevelLoopRun, PlayStartsLevelOneAndARewardedSkipLoadsLevelTwo) {
     EXPECT_EQ(analytics[0]["name"], "game_start");
     EXPECT_EQ(analytics[0]["params"]["where"], "play");
     EXPECT_EQ(analytics[0]["params"]["level"], 1);
-    bool stored = false;
-    for (const auto& e : r.Events("store")) {
-        stored |= e["key"] == "level_id" && e["value"] == 2;
-    }
-    EXPECT_TRUE(stored);
+    EXPECT_TRUE(HasEvent(r.trace, "store", {{"key", "level_id"}, {"value", 2}}));
 }
 
 TEST(LevelLoopRun, TheFirstLevelTracedByItsHintIsWonAfterTheCountdown) {
@@ -63,11 +56,7 @@ TEST(LevelLoopRun, TheFirstLevelTracedByItsHintIsWonAfterTheCountdown) {
     EXPECT_THAT(Field(r, "time", "seconds"), ElementsAre("5", "4", "3", "2", "1", "0"));
     EXPECT_THAT(Field(r, "status", "status"), ElementsAre("Ready", "Drawing", "Attack", "Win"));
     EXPECT_THAT(Field(r, "hint", "points"), ::testing::SizeIs(1)) << "the first game's free hint";
-    bool paid = false;
-    for (const auto& e : r.Events("store")) {
-        paid |= e["key"] == "CoinAmount" && e["value"] == 100;
-    }
-    EXPECT_TRUE(paid);
+    EXPECT_TRUE(HasEvent(r.trace, "store", {{"key", "CoinAmount"}, {"value", 100}}));
 }
 
 TEST(LevelLoopRun, AWrongLabelTextFailsTheRunNamingWhatItRead) {

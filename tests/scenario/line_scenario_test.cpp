@@ -30,18 +30,15 @@ TEST(LineScript, DrawHintTracesTheSolutionPathAPointAFrame) {
     // by the budget at the frame of its point.
     const int frames = end["frame"].get<int>() - begin["frame"].get<int>();
     EXPECT_TRUE(frames == points || frames == points - 1) << frames << " frames, " << points;
-    bool attack = false;
-    for (const auto& e : r.Events("status")) {
-        attack = attack || (e["status"] == "Attack" && e["frame"] == end["frame"]);
-    }
-    EXPECT_TRUE(attack) << "the finished line starts the attack";
+    EXPECT_TRUE(
+        test_support::HasEvent(r.trace, "status", {{"status", "Attack"}, {"frame", end["frame"]}}))
+        << "the finished line starts the attack";
 }
 
 TEST(LineScript, DrawHintWithoutALevelFailsTheRun) {
     TempDir dir;
     RunResult r = RunVantle(dir, "wait 0.5\ndraw-hint\nquit\n");
-    EXPECT_EQ(r.exitCode, 2);
-    EXPECT_NE(r.output.find("no level is loaded"), std::string::npos) << r.output;
+    EXPECT_TRUE(Refused(r, "no level is loaded"));
     EXPECT_TRUE(r.Events("line").empty());
 }
 

@@ -21,13 +21,7 @@ void SeedCoins(const TempDir& dir, int coins) {
 }
 
 std::vector<nlohmann::json> Analytics(const RunResult& r, const std::string& name) {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : r.Events("analytics")) {
-        if (e["name"] == name) {
-            out.push_back(e["params"]);
-        }
-    }
-    return out;
+    return test_support::AnalyticsParams(r.trace, name);
 }
 
 int StoreWrites(const RunResult& r, const std::string& key) {
@@ -39,11 +33,7 @@ int StoreWrites(const RunResult& r, const std::string& key) {
 }
 
 std::vector<std::string> Statuses(const RunResult& r) {
-    std::vector<std::string> out;
-    for (const auto& e : r.Events("status")) {
-        out.push_back(e["status"]);
-    }
-    return out;
+    return test_support::FieldOfEach(r.trace, "status", "status");
 }
 
 TEST(ScreensRun, ASkinShortOfCoinsChangesNothingAndOneBoughtStaysOwnedAfterARestart) {
@@ -97,12 +87,9 @@ TEST(ScreensRun, PauseThenCloseGoesOnAndPauseThenAgainStartsTheLevelAfresh) {
                             "click UIPause.m_Again\n"
                             "frames 2\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    std::vector<std::string> states;
-    for (const auto& e : r.Events("state")) {
-        states.push_back(e["to"]);
-    }
-    EXPECT_EQ(states, (std::vector<std::string>{"MainState", "GameState", "PauseState", "GameState",
-                                                "PauseState", "GameState"}));
+    EXPECT_EQ(test_support::FieldOfEach(r.trace, "state", "to"),
+              (std::vector<std::string>{"MainState", "GameState", "PauseState", "GameState",
+                                        "PauseState", "GameState"}));
     EXPECT_EQ(Statuses(r), (std::vector<std::string>{"Ready", "Start", "Destroy", "Ready"}))
         << "the close resumes without a start; again starts afresh";
 }
@@ -115,20 +102,12 @@ const std::string kFail = kPlay + "draw 3.6,2 4.4,2\nwait 7\n";
 // The frame of the first event of `type` whose `key` is `value`; -1 when there is none.
 int FrameOf(const RunResult& r, const std::string& type, const std::string& key,
             const nlohmann::json& value) {
-    for (const auto& e : r.Events(type)) {
-        if (e.contains(key) && e[key] == value) {
-            return e["frame"];
-        }
-    }
-    return -1;
+    const nlohmann::json* e = test_support::FindEvent(r.trace, type, {{key, value}});
+    return e != nullptr ? (*e)["frame"].get<int>() : -1;
 }
 
-std::vector<int> LevelLoads(const RunResult& r) {
-    std::vector<int> out;
-    for (const auto& e : r.Events("level")) {
-        out.push_back(e["id"]);
-    }
-    return out;
+std::vector<std::string> LevelLoads(const RunResult& r) {
+    return test_support::FieldOfEach(r.trace, "level", "id");
 }
 
 TEST(ScreensRun, WinningLevelOneSavesLevelTwoAsTheWinScreenOpensAndNextStartsIt) {
@@ -148,7 +127,7 @@ TEST(ScreensRun, WinningLevelOneSavesLevelTwoAsTheWinScreenOpensAndNextStartsIt)
     EXPECT_EQ(FrameOf(r, "store", "key", "level_id"), shown);
     EXPECT_EQ(Analytics(r, "game_reward"),
               (std::vector<nlohmann::json>{{{"level", 1}, {"where", "win"}}}));
-    EXPECT_EQ(LevelLoads(r), (std::vector<int>{1, 2}));
+    EXPECT_EQ(LevelLoads(r), (std::vector<std::string>{"1", "2"}));
 }
 
 TEST(ScreensRun, TheCoinBonusClosedEarlyStillPaysAndTheNextLevelStarts) {
@@ -164,7 +143,7 @@ TEST(ScreensRun, TheCoinBonusClosedEarlyStillPaysAndTheNextLevelStarts) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     ASSERT_FALSE(r.Events("coins").empty());
     EXPECT_EQ(r.Events("coins").back()["amount"], 300);
-    EXPECT_EQ(LevelLoads(r), (std::vector<int>{1, 2}));
+    EXPECT_EQ(LevelLoads(r), (std::vector<std::string>{"1", "2"}));
     EXPECT_EQ(r.Events("state").back()["to"], "GameState");
 }
 
@@ -174,7 +153,7 @@ TEST(ScreensRun, FailingLevelOneAndRetryingStartsItAgain) {
     ASSERT_EQ(r.exitCode, 0) << r.output;
     EXPECT_EQ(Analytics(r, "game_start").back(),
               (nlohmann::json{{"level", 1}, {"where", "retry"}}));
-    EXPECT_EQ(LevelLoads(r), (std::vector<int>{1, 1}));
+    EXPECT_EQ(LevelLoads(r), (std::vector<std::string>{"1", "1"}));
 }
 
 TEST(ScreensRun, MoreTimeAfterAFailGoesOnInAttackWithTheNewTimeUntilTheLevelEnds) {

@@ -64,11 +64,7 @@ TEST_F(UiScript, ClickTargetsByClassFieldAndPathAndFailuresExitWithTwo) {
                              "wait 0.3\n"
                              "quit\n");
     ASSERT_EQ(ok.exitCode, 0) << ok.output;
-    std::vector<std::string> screens;
-    for (const auto& e : ok.Events("screen")) {
-        screens.push_back(e["what"].get<std::string>() + " " + e["name"].get<std::string>());
-    }
-    EXPECT_EQ(screens,
+    EXPECT_EQ(test_support::ScreenChanges(ok.trace),
               (std::vector<std::string>{"open UITestHome", "show UITestHome", "open UITestDialog",
                                         "hide UITestHome", "show UITestDialog",
                                         "close UITestDialog", "show UITestHome"}));
@@ -89,9 +85,7 @@ TEST_F(UiScript, ClickTargetsByClassFieldAndPathAndFailuresExitWithTwo) {
     };
     for (const Case& c : failures) {
         TempDir runDir;
-        RunResult r = RunVantle(runDir, c.script);
-        EXPECT_EQ(r.exitCode, 2) << c.script;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_TRUE(Refused(RunVantle(runDir, c.script), c.message)) << c.script;
     }
 }
 

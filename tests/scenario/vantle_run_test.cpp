@@ -2,39 +2,7 @@
 
 #include "run_vantle.h"
 
-#include <cstdio>
-#include <sstream>
-
 namespace scenario_test {
-
-RunResult RunVantle(const TempDir& dir, const std::string& script, const std::string& extraArgs) {
-    RunResult result;
-    auto tracePath = dir.path() / "trace.jsonl";
-    std::string command = std::string("'") + VANTLE_BINARY + "' --headless --data-dir '" +
-                          (dir.path() / "data").string() + "' --trace '" + tracePath.string() + "'";
-    if (!script.empty()) {
-        auto scriptPath = dir.path() / "script.txt";
-        std::ofstream(scriptPath) << script;
-        command += " --script '" + scriptPath.string() + "'";
-    }
-    command += " " + extraArgs + " 2>&1";
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr)
-        return result;
-    char buffer[4096];
-    std::size_t n;
-    while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.output.append(buffer, n);
-    int status = pclose(pipe);
-    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::ifstream trace(tracePath);
-    std::string line;
-    while (std::getline(trace, line)) {
-        result.trace.push_back(nlohmann::json::parse(line));
-    }
-    return result;
-}
-
 namespace {
 
 TEST(VantleRun, FixedFrameCountWritesATraceWithTheCommonFields) {
@@ -79,9 +47,7 @@ TEST(VantleRun, BadScriptLinesExitWithTwoNamingTheLine) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        RunResult r = RunVantle(dir, c.script);
-        EXPECT_EQ(r.exitCode, 2) << c.script;
-        EXPECT_NE(r.output.find(c.message), std::string::npos) << r.output;
+        EXPECT_TRUE(Refused(RunVantle(dir, c.script), c.message)) << c.script;
     }
 }
 

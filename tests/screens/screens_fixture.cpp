@@ -1,6 +1,7 @@
 #include "screens_fixture.h"
 
 #include "tests/support/built_game.h"
+#include "tests/support/trace_events.h"
 
 #include "engine/core/input.h"
 #include "engine/core/scene.h"
@@ -114,31 +115,15 @@ void ScreensGame::WinLevel() {
 }
 
 std::vector<nlohmann::json> ScreensGame::Events(const std::string& type) const {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : m_Trace) {
-        if (e.value("type", "") == type) {
-            out.push_back(e);
-        }
-    }
-    return out;
+    return test_support::EventsOfType(m_Trace, type);
 }
 
 std::vector<std::string> ScreensGame::ScreenChanges() const {
-    std::vector<std::string> out;
-    for (const auto& e : Events("screen")) {
-        out.push_back(e["what"].get<std::string>() + " " + e["name"].get<std::string>());
-    }
-    return out;
+    return test_support::ScreenChanges(m_Trace);
 }
 
 std::vector<nlohmann::json> ScreensGame::Analytics(const std::string& name) const {
-    std::vector<nlohmann::json> out;
-    for (const auto& e : Events("analytics")) {
-        if (e["name"] == name) {
-            out.push_back(e["params"]);
-        }
-    }
-    return out;
+    return test_support::AnalyticsParams(m_Trace, name);
 }
 
 }  // namespace screens_test

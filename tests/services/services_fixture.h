@@ -3,6 +3,8 @@
 // shipped ad configuration, the test-ad SDK with quick settings and manual closing, and the
 // trace events these services cause, captured by type.
 
+#include "tests/support/trace_events.h"
+
 #include "ads/ad_sdk.h"
 #include "ads/app_ad_config.h"
 #include "engine/core/engine.h"
@@ -102,13 +104,7 @@ class ServicesFixture : public ::testing::Test {
     }
 
     std::vector<engine::TraceFields> Events(const std::string& type) const {
-        std::vector<engine::TraceFields> out;
-        for (const auto& e : events) {
-            if (e["type"] == type) {
-                out.push_back(e);
-            }
-        }
-        return out;
+        return test_support::EventsOfType(events, type);
     }
     // The ad events of one format with this `what`, in order.
     std::vector<engine::TraceFields> Ad(const std::string& format, const std::string& what) const {
