@@ -3,20 +3,16 @@
 #include "framework/fsm_manager.h"
 #include "game/game_manager.h"
 #include "game/game_state.h"
-#include "screens/role_view_anchor.h"
-#include "screens/screen_effects.h"
 #include "services/ad_manager.h"
 #include "services/tracking_manager.h"
 
 namespace MyGame {
 
 void UIFail::VisitFields(engine::FieldVisitor& visitor) {
-    UIBase::VisitFields(visitor);
+    ResultScreen::VisitFields(visitor);
     engine::Field(visitor, "m_Skip", m_Skip);
     engine::Field(visitor, "m_MoreTime", m_MoreTime);
     engine::Field(visitor, "m_Retry", m_Retry);
-    engine::Field(visitor, "m_RolePoint", m_RolePoint);
-    engine::Field(visitor, "m_Light", m_Light);
 }
 
 // The base hook is empty and not run.
@@ -31,20 +27,11 @@ void UIFail::OnInit() {
 }
 
 void UIFail::OnEnter() {
-    UIBase::OnEnter();
-    gameObject().SetActive(true);
-    SetEffectsActive(*m_Canvas, {m_Light.Get()}, true);
-    ShowRoleView(*m_RolePoint, RoleStatus::Fail);
+    ResultScreen::OnEnter();
     // A character destroyed by an obstacle cannot go on: more time would win an empty level.
     if (engine::Button* moreTime = m_MoreTime.Get()) {
         moreTime->gameObject().SetActive(GameManager::Instance().HasTarget());
     }
-}
-
-void UIFail::OnClose() {
-    UIBase::OnClose();
-    SetEffectsActive(*m_Canvas, {m_Light.Get()}, false);
-    gameObject().SetActive(false);
 }
 
 void UIFail::OnMoreTimeClick() {

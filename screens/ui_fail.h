@@ -4,33 +4,26 @@
 // resume rather than restart: more time goes on with the same level, its attack running again,
 // skip has already loaded the next level. The more-time and skip buttons are optional.
 
-#include "engine/render/particle_emitter.h"
 #include "engine/ui/button.h"
-#include "framework/ui/ui_base.h"
+#include "screens/result_screen.h"
 
 namespace MyGame {
 
-class UIFail : public GameFramework::UIBase {
+class UIFail : public ResultScreen {
   public:
     static constexpr std::int32_t kMoreTimeSeconds = 30;
 
-    UIFail() = default;
+    UIFail() : ResultScreen(RoleStatus::Fail) {}
 
     engine::Ref<engine::Button> m_Skip;      // optional
     engine::Ref<engine::Button> m_MoreTime;  // optional
     engine::Ref<engine::Button> m_Retry;
-    engine::Ref<engine::GameObject> m_RolePoint;  // where the character view stands
-    engine::Ref<engine::ParticleEmitter> m_Light;
-
-    // Effect and own object off.
-    void OnClose() override;
 
     void VisitFields(engine::FieldVisitor& visitor) override;
 
   protected:
-    float MaskAlpha() const override { return 0.8f; }
     void OnInit() override;
-    // Effect and own object on, the character view in its fail pose.
+    // The base step, then more time offered only while the character stands.
     void OnEnter() override;
 
   private:

@@ -4,8 +4,6 @@
 #include "game/game_manager.h"
 #include "game/game_state.h"
 #include "game/player_data.h"
-#include "screens/role_view_anchor.h"
-#include "screens/screen_effects.h"
 #include "services/ad_manager.h"
 #include "services/tracking_manager.h"
 
@@ -14,38 +12,23 @@
 namespace MyGame {
 
 void UIWin::VisitFields(engine::FieldVisitor& visitor) {
-    UIBase::VisitFields(visitor);
+    ResultScreen::VisitFields(visitor);
     engine::Field(visitor, "m_Next", m_Next);
     engine::Field(visitor, "m_MoreCoin", m_MoreCoin);
     engine::Field(visitor, "m_CoinText", m_CoinText);
-    engine::Field(visitor, "m_RolePoint", m_RolePoint);
-    engine::Field(visitor, "m_Light", m_Light);
     engine::Field(visitor, "m_Confetti", m_Confetti);
 }
 
 void UIWin::OnInit() {
-    UIBase::OnInit();
+    ResultScreen::OnInit();
     m_Next->onClick.AddListener(*this, [this] { OnNextClick(); });
     m_MoreCoin->onClick.AddListener(*this, [this] { OnMoreCoinClick(); });
 }
 
-void UIWin::OnEnter() {
-    UIBase::OnEnter();
-    gameObject().SetActive(true);
-    SetEffectsActive(*m_Canvas, {m_Light.Get(), m_Confetti.Get()}, true);
-    ShowRoleView(*m_RolePoint, RoleStatus::Win);
-}
-
 void UIWin::Show() {
-    UIBase::Show();
+    ResultScreen::Show();
     m_CoinText->text = std::to_string(GameManager::Instance().LevelCoin());
     GameManager::Instance().UnlockNextLevel();
-}
-
-void UIWin::OnClose() {
-    UIBase::OnClose();
-    SetEffectsActive(*m_Canvas, {m_Light.Get(), m_Confetti.Get()}, false);
-    gameObject().SetActive(false);
 }
 
 void UIWin::OnNextClick() {
