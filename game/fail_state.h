@@ -1,19 +1,13 @@
 #pragma once
 // The fail state: the fail screen is open while it is current.
 
-#include "engine/core/object.h"
-#include "framework/fsm_state.h"
-#include "framework/ui/ui_base.h"
+#include "game/screen_state.h"
 
 namespace MyGame {
 
-class FailState : public GameFramework::FsmState {
+class FailState : public ScreenState {
   public:
-    void OnEnter() override;
-    void OnExit() override;
-
-  private:
-    engine::Ref<GameFramework::UIBase> m_UIFail;
+    FailState() : ScreenState("UIFail") {}
 };
 
 }  // namespace MyGame

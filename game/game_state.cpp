@@ -1,6 +1,5 @@
 #include "game/game_state.h"
 
-#include "framework/ui/ui_manager.h"
 #include "game/game_manager.h"
 
 namespace MyGame {
@@ -11,8 +10,7 @@ void GameState::OnInit() {
 }
 
 void GameState::OnEnter() {
-    FsmState::OnEnter();
-    m_UIGame = &GameFramework::UIManager::Instance().Open("UIGame");
+    ScreenState::OnEnter();
     GameManager& game = GameManager::Instance();
     if (!game.IsResume()) {
         game.GameStart();
@@ -22,8 +20,7 @@ void GameState::OnEnter() {
 }
 
 void GameState::OnExit() {
-    FsmState::OnExit();
-    GameFramework::UIManager::Instance().Close(*m_UIGame);
+    ScreenState::OnExit();
     GameManager::Instance().HideGame();
 }
 

@@ -3,20 +3,17 @@
 // Entering starts the level of the persisted level id afresh, unless the game manager was told
 // to resume; the first entry also makes the line drawer.
 
-#include "engine/core/object.h"
-#include "framework/fsm_state.h"
-#include "framework/ui/ui_base.h"
+#include "game/screen_state.h"
 
 namespace MyGame {
 
-class GameState : public GameFramework::FsmState {
+class GameState : public ScreenState {
   public:
+    GameState() : ScreenState("UIGame") {}
+
     void OnInit() override;
     void OnEnter() override;
     void OnExit() override;
-
-  private:
-    engine::Ref<GameFramework::UIBase> m_UIGame;
 };
 
 }  // namespace MyGame

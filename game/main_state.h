@@ -1,19 +1,13 @@
 #pragma once
 // The home state: the home screen is open while it is current.
 
-#include "engine/core/object.h"
-#include "framework/fsm_state.h"
-#include "framework/ui/ui_base.h"
+#include "game/screen_state.h"
 
 namespace MyGame {
 
-class MainState : public GameFramework::FsmState {
+class MainState : public ScreenState {
   public:
-    void OnEnter() override;
-    void OnExit() override;
-
-  private:
-    engine::Ref<GameFramework::UIBase> m_UIMain;
+    MainState() : ScreenState("UIMain") {}
 };
 
 }  // namespace MyGame
