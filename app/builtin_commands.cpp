@@ -172,24 +172,20 @@ engine::ScenarioCommands::Step Quit(const Args& args) {
 
 }  // namespace
 
-void RegisterBuiltinCommands() {
-    static const bool registered = [] {
-        using engine::PointerEvent;
-        engine::ScenarioCommands::Register("wait", Wait);
-        engine::ScenarioCommands::Register("frames", Frames);
-        engine::ScenarioCommands::Register(
-            "press", [](const Args& a) { return Pointer(PointerEvent::Kind::Down, a); });
-        engine::ScenarioCommands::Register(
-            "move", [](const Args& a) { return Pointer(PointerEvent::Kind::Move, a); });
-        engine::ScenarioCommands::Register(
-            "release", [](const Args& a) { return Pointer(PointerEvent::Kind::Up, a); });
-        engine::ScenarioCommands::Register("draw", Draw);
-        engine::ScenarioCommands::Register("focus", Focus);
-        engine::ScenarioCommands::Register("screenshot", Screenshot);
-        engine::ScenarioCommands::Register("quit", Quit);
-        return true;
-    }();
-    (void)registered;
+void RegisterBuiltinCommands(engine::ScenarioCommands& commands) {
+    if (commands.Find("wait") != nullptr) {
+        return;
+    }
+    using engine::PointerEvent;
+    commands.Register("wait", Wait);
+    commands.Register("frames", Frames);
+    commands.Register("press", [](const Args& a) { return Pointer(PointerEvent::Kind::Down, a); });
+    commands.Register("move", [](const Args& a) { return Pointer(PointerEvent::Kind::Move, a); });
+    commands.Register("release", [](const Args& a) { return Pointer(PointerEvent::Kind::Up, a); });
+    commands.Register("draw", Draw);
+    commands.Register("focus", Focus);
+    commands.Register("screenshot", Screenshot);
+    commands.Register("quit", Quit);
 }
 
 }  // namespace vantle

@@ -8,9 +8,11 @@
 //   screenshot FILE     the current frame as PNG
 //   quit                end the run
 
+#include "engine/core/scenario.h"
+
 namespace vantle {
 
-// Registers them with engine::ScenarioCommands; safe to call more than once.
-void RegisterBuiltinCommands();
+// Registers them in a run's table; safe to call more than once.
+void RegisterBuiltinCommands(engine::ScenarioCommands& commands);
 
 }  // namespace vantle

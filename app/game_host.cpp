@@ -168,29 +168,35 @@ int RunWindowed(engine::Engine& engine, engine::SdlWindow& window, Loop& loop) {
 }
 
 // The commands a scenario script may use, from every layer that brings its own.
-void RegisterScenarioCommands() {
-    RegisterBuiltinCommands();
-    ads::RegisterAdScenarioCommands();
-    GameFramework::RegisterUIScenarioCommands();
-    MyGame::RegisterLineScenarioCommands();
+void RegisterScenarioCommands(engine::ScenarioCommands& commands) {
+    RegisterBuiltinCommands(commands);
+    ads::RegisterAdScenarioCommands(commands);
+    GameFramework::RegisterUIScenarioCommands(commands);
+    MyGame::RegisterLineScenarioCommands(commands);
 }
 
-// Reads the script and opens the trace, each when asked for; false after saying what failed.
-bool OpenScenario(const Options& options, std::optional<ScenarioScript>& script) {
-    if (!options.script.empty()) {
-        try {
-            script = ScenarioScript::Load(options.script);
-        } catch (const engine::ScenarioError& e) {
-            fmt::print(stderr, "error: {}\n", e.what());
-            return false;
-        }
+// Reads the script when asked for, before anything starts; false after saying what failed.
+bool ReadScript(const Options& options, std::optional<ScenarioScript>& script) {
+    if (options.script.empty()) {
+        return true;
     }
-    if (!options.trace.empty()) {
-        std::string error;
-        if (!engine::Trace::Open(options.trace, &error)) {
-            fmt::print(stderr, "error: --trace: {}\n", error);
-            return false;
-        }
+    engine::ScenarioCommands commands;
+    RegisterScenarioCommands(commands);
+    try {
+        script = ScenarioScript::Load(options.script, commands);
+    } catch (const engine::ScenarioError& e) {
+        fmt::print(stderr, "error: {}\n", e.what());
+        return false;
+    }
+    return true;
+}
+
+// Opens the running engine's trace when asked for; false after saying what failed.
+bool OpenTrace(const Options& options) {
+    std::string error;
+    if (!options.trace.empty() && !engine::Trace::Open(options.trace, &error)) {
+        fmt::print(stderr, "error: --trace: {}\n", error);
+        return false;
     }
     return true;
 }
@@ -293,10 +299,9 @@ int RunFrames(engine::Engine& engine, engine::SdlWindow* window, Loop& loop,
     return code;
 }
 
-// One engine for the whole run, from its first scene to the end of the frames.
-int RunEngine(const Options& options, const engine::AppEnvironment& env, engine::SdlWindow* window,
+// The engine's run from its first scene to the end of the frames.
+int RunScenes(engine::Engine& engine, const Options& options, engine::SdlWindow* window,
               std::optional<ScenarioScript> script) {
-    engine::Engine engine(env);
     auto sceneFailure = std::make_shared<std::string>();
     if (auto failed = PrepareEngine(engine, options, window, sceneFailure)) {
         return *failed;
@@ -316,12 +321,22 @@ int CloseTrace(int code) {
     return code;
 }
 
+// One engine for the whole run. The trace is the engine's own: opened as it starts and closed
+// while it still runs, to hear whether it was written whole.
+int RunEngine(const Options& options, const engine::AppEnvironment& env, engine::SdlWindow* window,
+              std::optional<ScenarioScript> script) {
+    engine::Engine engine(env);
+    if (!OpenTrace(options)) {
+        return kBadInput;
+    }
+    return CloseTrace(RunScenes(engine, options, window, std::move(script)));
+}
+
 }  // namespace
 
 int RunGame(const Options& options) {
-    RegisterScenarioCommands();
     std::optional<ScenarioScript> script;
-    if (!OpenScenario(options, script)) {
+    if (!ReadScript(options, script)) {
         return kBadInput;
     }
     auto env = MakeEnvironment(options);
@@ -335,9 +350,7 @@ int RunGame(const Options& options) {
             return kCouldNotStart;
         }
     }
-    int code = RunEngine(options, *env, window.get(), std::move(script));
-    window.reset();
-    return CloseTrace(code);
+    return RunEngine(options, *env, window.get(), std::move(script));
 }
 
 }  // namespace vantle

@@ -35,7 +35,8 @@ void CheckLineLength(std::string_view text, std::size_t lineStart, int number,
 
 }  // namespace
 
-ScenarioScript ScenarioScript::Load(const std::string& path) {
+ScenarioScript ScenarioScript::Load(const std::string& path,
+                                    const engine::ScenarioCommands& commands) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) {
         throw engine::ScenarioError(fmt::format("{}: is a folder, not a script file", path));
@@ -64,10 +65,11 @@ ScenarioScript ScenarioScript::Load(const std::string& path) {
     if (in.bad()) {
         throw engine::ScenarioError(fmt::format("{}: the script file could not be read", path));
     }
-    return Parse(text, path);
+    return Parse(text, path, commands);
 }
 
-ScenarioScript ScenarioScript::Parse(const std::string& text, const std::string& sourceName) {
+ScenarioScript ScenarioScript::Parse(const std::string& text, const std::string& sourceName,
+                                     const engine::ScenarioCommands& commands) {
     ScenarioScript script;
     script.source_ = sourceName;
     std::istringstream in(text);
@@ -85,7 +87,7 @@ ScenarioScript ScenarioScript::Parse(const std::string& text, const std::string&
         auto words = Words(line);
         if (words.empty())
             continue;
-        const auto* parser = engine::ScenarioCommands::Find(words.front());
+        const auto* parser = commands.Find(words.front());
         if (parser == nullptr) {
             throw engine::ScenarioError(fmt::format("{}:{}: unknown command {}", sourceName, number,
                                                     engine::ShortExcerpt(words.front())));

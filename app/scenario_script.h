@@ -15,10 +15,12 @@ class ScenarioScript {
     // The longest line a script may hold, in bytes: room for a stroke of some hundreds of points.
     static constexpr std::size_t kMaxLineLength = 8192;
 
-    // Throws engine::ScenarioError naming the file and line for a bad line, a line over
-    // kMaxLineLength, and a path that is a folder or cannot be read.
-    static ScenarioScript Load(const std::string& path);
-    static ScenarioScript Parse(const std::string& text, const std::string& sourceName);
+    // Throws engine::ScenarioError naming the file and line for a bad line (a command that
+    // `commands` does not hold, or bad arguments), a line over kMaxLineLength, and a path that is
+    // a folder or cannot be read. The script keeps no reference to `commands`.
+    static ScenarioScript Load(const std::string& path, const engine::ScenarioCommands& commands);
+    static ScenarioScript Parse(const std::string& text, const std::string& sourceName,
+                                const engine::ScenarioCommands& commands);
 
     struct Line {
         int number = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/assets/data_asset.h"
 #include "engine/core/component_registry.h"
+#include "engine/core/engine.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_types.h"
 #include "game/attacker_nest.h"
@@ -52,13 +53,16 @@ void RegisterGameTypes() {
         engine::ComponentRegistry::EnsureRegistered<BoosterHint>();
         engine::ComponentRegistry::EnsureRegistered<LineDrawer>();
         GameFramework::RegisterUITypes();
-        // Screens come from the ui bundle the game's resources manager opens.
-        GameFramework::UIManager::SetTemplateSource([](const std::string& name) {
-            return ResourcesManager::Instance().LoadUI<GameFramework::UIBase>(name);
-        });
         return true;
     }();
     (void)done;
+    // Screens come from the ui bundle the game's resources manager opens; the source belongs to
+    // the running engine, so each engine gets its own.
+    if (engine::Engine::CurrentOrNull() != nullptr) {
+        GameFramework::UIManager::SetTemplateSource([](const std::string& name) {
+            return ResourcesManager::Instance().LoadUI<GameFramework::UIBase>(name);
+        });
+    }
 }
 
 }  // namespace MyGame

@@ -89,12 +89,10 @@ std::vector<Vec3> TracePath(const std::vector<Vec3>& path, float spacing) {
     return out;
 }
 
-void RegisterLineScenarioCommands() {
-    static const bool registered = [] {
-        engine::ScenarioCommands::Register("draw-hint", DrawHint);
-        return true;
-    }();
-    (void)registered;
+void RegisterLineScenarioCommands(engine::ScenarioCommands& commands) {
+    if (commands.Find("draw-hint") == nullptr) {
+        commands.Register("draw-hint", DrawHint);
+    }
 }
 
 }  // namespace MyGame

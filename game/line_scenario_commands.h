@@ -10,12 +10,14 @@
 // Safe to call more than once.
 
 #include "engine/core/math.h"
+#include "engine/core/scenario.h"
 
 #include <vector>
 
 namespace MyGame {
 
-void RegisterLineScenarioCommands();
+// Registers it in a run's table.
+void RegisterLineScenarioCommands(engine::ScenarioCommands& commands);
 
 // The points a finger passes through along `path`: each leg cut into equal steps of at least
 // `spacing` (one step when the leg is shorter), every corner included. A spacing that is not

@@ -12,15 +12,23 @@ namespace {
 
 constexpr float kMaskFadeSeconds = 0.2f;
 
-UIManager::TemplateSource& Source() {
-    static UIManager::TemplateSource source;
-    return source;
+// Each engine has its own source; two engines in one process never share one.
+struct TemplateSourceSlot final : engine::EngineService {
+    explicit TemplateSourceSlot(engine::Engine&) {}
+    UIManager::TemplateSource source;
+};
+
+const UIManager::TemplateSource* Source() {
+    engine::Engine* running = engine::Engine::CurrentOrNull();
+    const TemplateSourceSlot* slot =
+        running != nullptr ? running->FindService<TemplateSourceSlot>() : nullptr;
+    return slot != nullptr && slot->source ? &slot->source : nullptr;
 }
 
 }  // namespace
 
 void UIManager::SetTemplateSource(TemplateSource source) {
-    Source() = std::move(source);
+    engine::Engine::Current().Service<TemplateSourceSlot>().source = std::move(source);
 }
 
 void UIManager::VisitFields(engine::FieldVisitor& visitor) {
@@ -39,12 +47,13 @@ UIBase* UIManager::GetUI(const std::string& name, bool (*isWanted)(const UIBase&
         UIBase* cached = found->second.Get();
         return cached != nullptr && isWanted(*cached) ? cached : nullptr;
     }
-    if (!Source()) {
+    const TemplateSource* source = Source();
+    if (source == nullptr) {
         throw engine::InvalidOperationException(
             "UIManager has no screen template source; the game installs one in "
             "MyGame::RegisterGameTypes().");
     }
-    UIBase* screenTemplate = Source()(name);
+    UIBase* screenTemplate = (*source)(name);
     if (screenTemplate == nullptr || !isWanted(*screenTemplate)) {
         throw engine::NullReferenceException("The ui template '" + name +
                                              "' has no screen component of that class.");

@@ -26,7 +26,8 @@ class UIManager : public MonoSingleton<UIManager> {
   public:
     // Where screen templates come from: the template named `name` of the ui bundle, as its
     // UIBase component (null when the template has none); throws when there is no such template.
-    // The game installs its resources manager here (MyGame::RegisterGameTypes).
+    // The game installs its resources manager here (MyGame::RegisterGameTypes). Each engine has
+    // its own source, set while it runs (engine::InvalidOperationException without an engine).
     using TemplateSource = std::function<UIBase*(const std::string& name)>;
     static void SetTemplateSource(TemplateSource source);
 

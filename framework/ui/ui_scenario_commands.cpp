@@ -172,14 +172,13 @@ Step Ui(const Args& args) {
 
 }  // namespace
 
-void RegisterUIScenarioCommands() {
-    static const bool registered = [] {
-        engine::ScenarioCommands::Register("click", Click);
-        engine::ScenarioCommands::Register("ui", Ui);
-        engine::ScenarioCommands::Register("expect", Expect);
-        return true;
-    }();
-    (void)registered;
+void RegisterUIScenarioCommands(engine::ScenarioCommands& commands) {
+    if (commands.Find("click") != nullptr) {
+        return;
+    }
+    commands.Register("click", Click);
+    commands.Register("ui", Ui);
+    commands.Register("expect", Expect);
 }
 
 }  // namespace GameFramework

@@ -17,8 +17,11 @@
 //
 // Safe to call more than once.
 
+#include "engine/core/scenario.h"
+
 namespace GameFramework {
 
-void RegisterUIScenarioCommands();
+// Registers them in a run's table.
+void RegisterUIScenarioCommands(engine::ScenarioCommands& commands);
 
 }  // namespace GameFramework

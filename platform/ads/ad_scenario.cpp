@@ -54,9 +54,9 @@ engine::ScenarioCommands::Step ParseAdsCommand(const std::vector<std::string>& a
 
 }  // namespace
 
-void RegisterAdScenarioCommands() {
-    if (engine::ScenarioCommands::Find("ads") == nullptr) {
-        engine::ScenarioCommands::Register("ads", ParseAdsCommand);
+void RegisterAdScenarioCommands(engine::ScenarioCommands& commands) {
+    if (commands.Find("ads") == nullptr) {
+        commands.Register("ads", ParseAdsCommand);
     }
 }
 

@@ -30,6 +30,7 @@
 #include "ads/ad_settings.h"
 #include "ads/ad_types.h"
 #include "engine/core/engine.h"
+#include "engine/core/scenario.h"
 
 #include <cstdint>
 #include <map>
@@ -158,8 +159,8 @@ class AdSdk final : public engine::EngineService {
     bool rewardGranted_ = false;
 };
 
-// Registers the scenario commands `ads fill on|off`, `ads reward on|off` and `ads close`. Safe to
-// call more than once.
-void RegisterAdScenarioCommands();
+// Registers the scenario commands `ads fill on|off`, `ads reward on|off` and `ads close` in a
+// run's table. Safe to call more than once.
+void RegisterAdScenarioCommands(engine::ScenarioCommands& commands);
 
 }  // namespace ads

@@ -388,9 +388,10 @@ TEST_F(AdSdkTest, ThrowingHandlerIsLoggedAndTheOthersStillRunButNoDestroyedOwner
 }
 
 TEST_F(AdSdkTest, ScenarioCommandsScriptFillRewardAndClose) {
-    RegisterAdScenarioCommands();
-    RegisterAdScenarioCommands();  // a second registration is harmless
-    const auto* parser = engine::ScenarioCommands::Find("ads");
+    engine::ScenarioCommands commands;
+    RegisterAdScenarioCommands(commands);
+    RegisterAdScenarioCommands(commands);  // a second registration is harmless
+    const auto* parser = commands.Find("ads");
     ASSERT_NE(parser, nullptr);
     auto run = [&](std::vector<std::string> args) { return (*parser)(args)(); };
 

@@ -59,16 +59,7 @@ inline constexpr double kFrame = 0.125;
 
 class AdSdkFixture : public ::testing::Test {
   public:
-    AdSdkFixture() {
-        listener_ = engine::Trace::AddListener([this](const engine::TraceFields& event) {
-            if (event["type"] == "ad") {
-                adEvents.push_back(event);
-            } else if (event["type"] == "log") {
-                logEvents.push_back(event);
-            }
-        });
-        StartEngine(true);
-    }
+    AdSdkFixture() { StartEngine(true); }
     ~AdSdkFixture() override { engine::Trace::RemoveListener(listener_); }
 
     void StartEngine(bool headless) {
@@ -76,6 +67,14 @@ class AdSdkFixture : public ::testing::Test {
         engine::AppEnvironment environment;
         environment.headless = headless;
         engine_ = std::make_unique<engine::Engine>(environment);
+        // Each engine has its own trace: listen to the new one.
+        listener_ = engine::Trace::AddListener([this](const engine::TraceFields& event) {
+            if (event["type"] == "ad") {
+                adEvents.push_back(event);
+            } else if (event["type"] == "log") {
+                logEvents.push_back(event);
+            }
+        });
         AdSettings& s = sdk().settings();
         s.initDelay = 0.25;
         s.loadLatency = 0.25;

@@ -144,6 +144,42 @@ TEST_F(BundleTest, AssetsReferToAssetsInOtherOpenBundles) {
     EXPECT_THAT(errors_[0], HasSubstr("no open bundle holds the asset 'Assets/S/icon.png'"));
 }
 
+// Bundles outlive engines in tools and tests: each engine lists only what was opened while it ran,
+// and a bundle destroyed after its engine has gone touches no list.
+TEST(OpenBundleListTest, EachEngineListsOnlyItsOwnBundles) {
+    RegisterTestTypes();
+    test_support::TempFolder folder;
+    auto open = [&](const std::string& name, const std::string& path, const std::string& text) {
+        std::string error;
+        EXPECT_TRUE(
+            vantle::bundler::WriteZip(folder.path() / name, {{path, Bytes(text), {}}}, error))
+            << error;
+        return AssetBundle::LoadFromFile((folder.path() / name).string());
+    };
+    auto withoutEngine = open("loose", "Assets/L/a.txt", "a");
+    std::unique_ptr<AssetBundle> outlivesItsEngine;
+    {
+        engine::Engine first;
+        outlivesItsEngine = open("sprite", "Assets/S/icon.png", "PNG");
+        EXPECT_THAT(AssetBundle::GetAllLoadedAssetBundles(), ElementsAre(outlivesItsEngine.get()));
+    }
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty()) << "no engine, no list";
+
+    engine::Engine second;
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+    auto config =
+        open("config", "Assets/C/list.asset",
+             R"({"type": "TestConfig", "fields": {"icon": {"asset": "Assets/S/icon.png"}}})");
+    EXPECT_THAT(AssetBundle::GetAllLoadedAssetBundles(), ElementsAre(config.get()));
+    EXPECT_EQ(config->LoadAsset<TestConfig>("Assets/C/list.asset"), nullptr)
+        << "the first engine's bundle is not one of this engine's";
+    outlivesItsEngine.reset();
+    withoutEngine.reset();
+    EXPECT_THAT(AssetBundle::GetAllLoadedAssetBundles(), ElementsAre(config.get()));
+    config.reset();
+    EXPECT_TRUE(AssetBundle::GetAllLoadedAssetBundles().empty());
+}
+
 TEST_F(BundleTest, DestroyingABundleDestroysItsTemplates) {
     std::size_t before = engine_.objectCount();
     auto bundle =

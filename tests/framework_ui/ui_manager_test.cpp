@@ -165,6 +165,22 @@ TEST_F(UIManagerTest, MissingTemplatesAndOtherClassesUnderTheNameCacheNothing) {
     EXPECT_EQ(manager->GetUI<UIImpostor>(), nullptr);
 }
 
+TEST(UIManagerSourceTest, EachEngineHasItsOwnTemplateSource) {
+    int asked = 0;
+    {
+        engine::Engine first;
+        UIManager::SetTemplateSource([&](const std::string&) -> UIBase* {
+            ++asked;
+            return nullptr;
+        });
+    }
+    engine::Engine second;
+    auto& manager = engine::GameObject::Create("UIManager").AddComponent<UIManager>();
+    EXPECT_THROW(manager.GetUI("UIWin"), engine::InvalidOperationException)
+        << "no source was set in this engine";
+    EXPECT_EQ(asked, 0);
+}
+
 TEST_F(UIManagerTest, AScaledScreenLetsInputThroughDuringItsScaleIn) {
     UIMain& main = manager->Open<UIMain>();
     int mainClicks = 0;

@@ -12,15 +12,15 @@
 #include <string>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool registered = [] {
-        vantle::RegisterBuiltinCommands();
-        ads::RegisterAdScenarioCommands();
-        return true;
+    static const engine::ScenarioCommands commands = [] {
+        engine::ScenarioCommands table;
+        vantle::RegisterBuiltinCommands(table);
+        ads::RegisterAdScenarioCommands(table);
+        return table;
     }();
-    (void)registered;
     std::string text(reinterpret_cast<const char*>(data), size);
     try {
-        (void)vantle::ScenarioScript::Parse(text, "fuzz");
+        (void)vantle::ScenarioScript::Parse(text, "fuzz", commands);
     } catch (const engine::ScenarioError& e) {
         if (std::strlen(e.what()) > 400) {
             std::fprintf(stderr, "a refusal echoes too much: %zu bytes\n", std::strlen(e.what()));

@@ -28,11 +28,7 @@ inline constexpr double kFrame = 1.0 / 60.0;
 
 class LoopTest : public ::testing::Test {
   protected:
-    LoopTest() {
-        m_Listener = engine::Trace::AddListener(
-            [this](const engine::TraceFields& e) { events.push_back(e); });
-        StartEngine();
-    }
+    LoopTest() { StartEngine(); }
     ~LoopTest() override {
         m_Engine.reset();
         engine::Trace::RemoveListener(m_Listener);
@@ -45,6 +41,9 @@ class LoopTest : public ::testing::Test {
         test_support::ResetSavedHolders();
         m_Engine =
             std::make_unique<engine::Engine>(test_support::BuiltGameEnvironment(m_Save.path()));
+        // Each engine has its own trace: listen to the new one.
+        m_Listener = engine::Trace::AddListener(
+            [this](const engine::TraceFields& e) { events.push_back(e); });
         engine::Random::InitState(7);
         ads::AdSettings& ads = ads::AdSdk::Get().settings();
         ads.initDelay = 0.1;

@@ -44,7 +44,8 @@ Pixel PixelAt(SDL_Surface* image, int x, int yFromTop) {
 }
 
 TEST(ScreenshotScript, DrawnLineLandsWhereItsWorldCoordinatesSay) {
-    vantle::RegisterBuiltinCommands();
+    engine::ScenarioCommands commands;
+    vantle::RegisterBuiltinCommands(commands);
     scenario_test::TempDir dir;
     engine::Engine engine;  // 540 x 960: the 10-unit-high view makes one unit 96 pixels
     engine.Service<engine::RenderSystem>();
@@ -59,8 +60,8 @@ TEST(ScreenshotScript, DrawnLineLandsWhereItsWorldCoordinatesSay) {
     pen.AddComponent<Scribble>();
 
     auto shot = (dir.path() / "shot.png").string();
-    auto script =
-        vantle::ScenarioScript::Parse("draw -2,1 0,1 2,1\nscreenshot " + shot + "\n", "draw.txt");
+    auto script = vantle::ScenarioScript::Parse("draw -2,1 0,1 2,1\nscreenshot " + shot + "\n",
+                                                "draw.txt", commands);
     while (script.Advance())
         engine.Frame(1.0 / 60.0);
 

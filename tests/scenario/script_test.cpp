@@ -12,11 +12,11 @@ using vantle::ScenarioScript;
 
 class ScriptTest : public ::testing::Test {
   protected:
-    ScriptTest() { vantle::RegisterBuiltinCommands(); }
+    ScriptTest() { vantle::RegisterBuiltinCommands(commands); }
 
     // Runs a script to its end against the engine, counting frames.
     int Run(const std::string& text) {
-        auto script = ScenarioScript::Parse(text, "t");
+        auto script = ScenarioScript::Parse(text, "t", commands);
         int frames = 0;
         while (script.Advance()) {
             engine.Frame(1.0 / 60.0);
@@ -25,6 +25,7 @@ class ScriptTest : public ::testing::Test {
         return frames;
     }
 
+    engine::ScenarioCommands commands;
     engine::Engine engine;
 };
 
@@ -69,6 +70,16 @@ TEST_F(ScriptTest, DrawPressesMovesAndReleasesOneFrameEachInWorldUnits) {
 
 TEST_F(ScriptTest, CommentsAndBlankLinesAreSkipped) {
     EXPECT_EQ(Run("# nothing\n\n   \nframes 2 # two\n"), 2);
+}
+
+TEST_F(ScriptTest, ACommandAddedForOneRunIsUnknownToAnother) {
+    commands.Register("only-here", [](const std::vector<std::string>&) {
+        return [] { return engine::StepResult::Done; };
+    });
+    EXPECT_EQ(Run("only-here\n"), 0);
+    engine::ScenarioCommands another;
+    vantle::RegisterBuiltinCommands(another);
+    EXPECT_THROW(ScenarioScript::Parse("only-here\n", "t", another), engine::ScenarioError);
 }
 
 }  // namespace

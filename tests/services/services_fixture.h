@@ -39,13 +39,6 @@ class ServicesFixture : public ::testing::Test {
             std::filesystem::temp_directory_path() /
             ("vantle_services_" + std::to_string(::getpid()) + "_" + std::to_string(counter++));
         std::filesystem::create_directories(saveDir_);
-        listener_ = engine::Trace::AddListener([this](const engine::TraceFields& event) {
-            const std::string type = event["type"];
-            if (type == "ad" || type == "toast" || type == "analytics" || type == "attribution" ||
-                type == "log") {
-                events.push_back(event);
-            }
-        });
         StartEngine(VANTLE_APP_DATA_DIR);
     }
     ~ServicesFixture() override {
@@ -61,6 +54,14 @@ class ServicesFixture : public ::testing::Test {
         environment.dataPath = dataPath;
         environment.persistentDataPath = saveDir_.string();
         engine_ = std::make_unique<engine::Engine>(environment);
+        // Each engine has its own trace: listen to the new one.
+        listener_ = engine::Trace::AddListener([this](const engine::TraceFields& event) {
+            const std::string type = event["type"];
+            if (type == "ad" || type == "toast" || type == "analytics" || type == "attribution" ||
+                type == "log") {
+                events.push_back(event);
+            }
+        });
         ads::AdSettings& s = sdk().settings();
         s.initDelay = 0.25;
         s.loadLatency = 0.25;

@@ -16,15 +16,21 @@
 namespace engine {
 namespace {
 
-std::vector<AssetBundle*>& OpenBundles() {
-    static std::vector<AssetBundle*> bundles;
-    return bundles;
-}
+using BundleList = std::vector<AssetBundle*>;
 
-// References from inside a bundle: that bundle first, then every other open bundle.
+// The bundles open in one engine. Shared with its bundles only as weak handles, so a bundle that
+// outlives the engine never reaches a list that has gone, and the list never keeps a bundle that
+// has been destroyed (each one leaves it in its destructor).
+struct OpenBundleList final : EngineService {
+    explicit OpenBundleList(Engine&) {}
+    std::shared_ptr<BundleList> bundles = std::make_shared<BundleList>();
+};
+
+// References from inside a bundle: that bundle first, then every other bundle open in its engine.
 class OpenBundlesSource final : public AssetSource {
   public:
-    explicit OpenBundlesSource(AssetBundle& home) : home_(home) {}
+    OpenBundlesSource(AssetBundle& home, std::shared_ptr<BundleList> open)
+        : home_(home), open_(std::move(open)) {}
 
     std::shared_ptr<Asset> FindAsset(std::string_view path, std::string& problem) override {
         if (IsPrefabPath(path)) {
@@ -32,10 +38,10 @@ class OpenBundlesSource final : public AssetSource {
             return nullptr;
         }
         AssetBundle* holder = home_.Contains(path) ? &home_ : nullptr;
-        for (AssetBundle* bundle : OpenBundles()) {
-            if (holder == nullptr && bundle->Contains(path)) {
-                holder = bundle;
-            }
+        if (holder == nullptr && open_ != nullptr) {
+            auto found = std::find_if(open_->begin(), open_->end(),
+                                      [&](AssetBundle* bundle) { return bundle->Contains(path); });
+            holder = found != open_->end() ? *found : nullptr;
         }
         if (holder == nullptr) {
             problem = fmt::format("no open bundle holds the asset '{}'", path);
@@ -47,6 +53,7 @@ class OpenBundlesSource final : public AssetSource {
 
   private:
     AssetBundle& home_;
+    std::shared_ptr<BundleList> open_;
 };
 
 }  // namespace
@@ -68,12 +75,17 @@ std::shared_ptr<Asset> LoadReportingProblem(std::string_view path,
 
 AssetBundle::AssetBundle(std::unique_ptr<ZipArchive> zip, std::string name)
     : zip_(std::move(zip)), name_(std::move(name)) {
-    OpenBundles().push_back(this);
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        auto open = engine->Service<OpenBundleList>().bundles;
+        open->push_back(this);
+        openList_ = open;
+    }
 }
 
 AssetBundle::~AssetBundle() {
-    auto& open = OpenBundles();
-    open.erase(std::remove(open.begin(), open.end(), this), open.end());
+    if (auto open = openList_.lock()) {
+        open->erase(std::remove(open->begin(), open->end(), this), open->end());
+    }
     if (Engine* engine = Engine::CurrentOrNull()) {
         for (auto& [path, ref] : templates_) {
             if (GameObject* go = ref.Get()) {
@@ -106,7 +118,11 @@ std::unique_ptr<AssetBundle> AssetBundle::LoadFromMemory(std::vector<std::byte> 
 }
 
 const std::vector<AssetBundle*>& AssetBundle::GetAllLoadedAssetBundles() {
-    return OpenBundles();
+    static const BundleList none;
+    Engine* engine = Engine::CurrentOrNull();
+    const OpenBundleList* list =
+        engine != nullptr ? engine->FindService<OpenBundleList>() : nullptr;
+    return list != nullptr ? *list->bundles : none;
 }
 
 const std::vector<std::string>& AssetBundle::GetAllAssetNames() const {
@@ -146,7 +162,7 @@ std::shared_ptr<Asset> AssetBundle::LoadAssetOrThrow(std::string_view path) {
     LoadGuard guard(key, source);
     std::vector<std::byte> bytes = ReadEntry(path);
     std::string meta = zip_->Comment(path);
-    OpenBundlesSource references(*this);
+    OpenBundlesSource references(*this, openList_.lock());
     std::shared_ptr<Asset> asset;
     try {
         asset = (*loader)(AssetFile{path, bytes, meta, source, references});
@@ -176,7 +192,7 @@ GameObject* AssetBundle::LoadTemplateOrThrow(std::string_view path) {
     std::string source = EntrySource(path);
     LoadGuard guard(key, source);
     std::vector<std::byte> bytes = ReadEntry(path);
-    OpenBundlesSource references(*this);
+    OpenBundlesSource references(*this, openList_.lock());
     GameObject& root = LoadPrefabBytes(bytes, source, references);
     templates_[key] = Ref<GameObject>(root);
     return &root;

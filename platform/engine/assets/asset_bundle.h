@@ -3,7 +3,11 @@
 // ("Assets/GameMain/Sprites/skin/bg_white.png"). Prefab entries (".prefab") load as inert
 // templates; every other entry loads through the loader registered for its extension
 // (asset_loaders.h). An open bundle stays open until it is destroyed; assets in one bundle may
-// refer to assets in any open bundle.
+// refer to assets in any bundle open in the same engine.
+//
+// Each engine keeps its own list of open bundles: a bundle joins the list of the engine running
+// when it opens (none without an engine) and leaves it when it is destroyed. A bundle may outlive
+// its engine (tools, tests): the list goes with the engine and the bundle then belongs to none.
 //
 // Content problems never throw out of a load: the load gives null and the reason is logged,
 // naming the bundle, the entry and the field. Main thread only.
@@ -53,7 +57,8 @@ class AssetBundle {
     std::shared_ptr<Asset> LoadAssetObject(std::string_view path);
     GameObject* LoadTemplate(std::string_view path);
 
-    // The bundles open now, in the order they were opened.
+    // The bundles open now in the running engine, in the order they were opened; empty without
+    // an engine.
     static const std::vector<AssetBundle*>& GetAllLoadedAssetBundles();
 
     // As the loads above, but a content problem raises ContentError instead of being logged;
@@ -68,6 +73,8 @@ class AssetBundle {
 
     std::unique_ptr<ZipArchive> zip_;
     std::string name_;
+    // The open list of the engine this bundle belongs to; it expires when that engine ends.
+    std::weak_ptr<std::vector<AssetBundle*>> openList_;
     std::unordered_map<std::string, std::shared_ptr<Asset>> assets_;
     std::unordered_map<std::string, Ref<GameObject>> templates_;
 };

@@ -11,7 +11,10 @@ namespace engine {
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(AppEnvironment environment)
-    : environment_(std::move(environment)),
+    : trace_(std::make_unique<TraceLog>([this] {
+          return TraceClock{time_.frameCount, time_.time, time_.unscaledTime};
+      })),
+      environment_(std::move(environment)),
       activeScene_(std::make_unique<Scene>("Untitled")),
       persistentScene_(std::make_unique<Scene>("DontDestroyOnLoad")),
       templateScene_(std::make_unique<Scene>("Templates", true)) {
@@ -19,9 +22,6 @@ Engine::Engine(AppEnvironment environment)
         throw InvalidOperationException("Only one Engine may exist at a time.");
     }
     current_ = this;
-    Trace::SetClock([this] {
-        return TraceClock{time_.frameCount, time_.time, time_.unscaledTime};
-    });
 }
 
 Engine::~Engine() {
@@ -48,7 +48,6 @@ Engine::~Engine() {
     while (!services_.empty()) {
         services_.pop_back();
     }
-    Trace::SetClock({});
     current_ = nullptr;
 }
 

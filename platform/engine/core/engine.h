@@ -31,6 +31,8 @@
 
 namespace engine {
 
+class TraceLog;
+
 enum class Stage { Input, FixedStep, Continuations, Tweens, Render, EndOfFrame };
 
 // A per-engine subsystem (physics world, tween runner, renderer, ...). Made on first use by
@@ -106,6 +108,9 @@ class Engine {
     InputState& inputForTesting() { return input_; }
     AppEnvironment& environment() { return environment_; }
     Random::Generator& random() { return random_; }
+    // This engine's own trace (engine/core/trace.h); it outlives every object and service, so
+    // their last events are written, and closes its file when the engine ends.
+    TraceLog& trace() { return *trace_; }
 
     // Calls `fn` for a component's hook; an exception is logged with the component's name and
     // swallowed so the frame goes on.
@@ -207,6 +212,7 @@ class Engine {
 
     static Engine* current_;
 
+    std::unique_ptr<TraceLog> trace_;  // first: destroyed last
     AppEnvironment environment_;
     TimeState time_;
     InputState input_;

@@ -1,28 +1,26 @@
 #include "engine/core/scenario.h"
 
-#include <map>
+#include "engine/core/engine.h"
 
 namespace engine {
 namespace {
-std::map<std::string, ScenarioCommands::Parser, std::less<>>& Commands() {
-    static std::map<std::string, ScenarioCommands::Parser, std::less<>> commands;
-    return commands;
-}
-ScreenshotProvider& Provider() {
-    static ScreenshotProvider provider;
-    return provider;
-}
+
+struct ScreenshotSlot final : EngineService {
+    explicit ScreenshotSlot(Engine&) {}
+    ScreenshotProvider provider;
+};
+
 }  // namespace
 
 void ScenarioCommands::Register(const std::string& name, Parser parser) {
-    if (!Commands().emplace(name, std::move(parser)).second) {
+    if (!parsers_.emplace(name, std::move(parser)).second) {
         throw DuplicateKeyException("The scenario command '" + name + "' is already registered.");
     }
 }
 
-const ScenarioCommands::Parser* ScenarioCommands::Find(std::string_view name) {
-    auto it = Commands().find(name);
-    return it == Commands().end() ? nullptr : &it->second;
+const ScenarioCommands::Parser* ScenarioCommands::Find(std::string_view name) const {
+    auto it = parsers_.find(name);
+    return it == parsers_.end() ? nullptr : &it->second;
 }
 
 std::string ShortExcerpt(std::string_view text) {
@@ -38,10 +36,24 @@ std::string ShortExcerpt(std::string_view text) {
 }
 
 void SetScreenshotProvider(ScreenshotProvider provider) {
-    Provider() = std::move(provider);
+    if (!provider) {
+        // Also from a renderer that ends with its engine, when no service may be made.
+        Engine* engine = Engine::CurrentOrNull();
+        if (ScreenshotSlot* slot =
+                engine != nullptr ? engine->FindService<ScreenshotSlot>() : nullptr) {
+            slot->provider = {};
+        }
+        return;
+    }
+    Engine::Current().Service<ScreenshotSlot>().provider = std::move(provider);
 }
+
 const ScreenshotProvider& GetScreenshotProvider() {
-    return Provider();
+    static const ScreenshotProvider none;
+    Engine* engine = Engine::CurrentOrNull();
+    const ScreenshotSlot* slot =
+        engine != nullptr ? engine->FindService<ScreenshotSlot>() : nullptr;
+    return slot != nullptr ? slot->provider : none;
 }
 
 }  // namespace engine

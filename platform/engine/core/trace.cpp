@@ -1,30 +1,33 @@
 #include "engine/core/trace.h"
 
+#include "engine/core/engine.h"
+
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-#include <utility>
 
 namespace engine {
 namespace {
 
-struct TraceState {
-    std::FILE* file = nullptr;
-    std::string path;
-    int writeError = 0;  // the first failed write's errno
-    std::function<TraceClock()> clock;
-    std::vector<std::pair<int, Trace::Listener>> listeners;
-    int nextListenerId = 1;
-};
+// Where events go while no engine runs.
+TraceLog& NoEngineTrace() {
+    static TraceLog log;
+    return log;
+}
 
-TraceState& State() {
-    static TraceState state;
-    return state;
+int NextListenerId() {
+    static int next = 1;
+    return next++;
 }
 
 }  // namespace
 
-bool Trace::Open(const std::string& path, std::string* error) {
+TraceLog::TraceLog(std::function<TraceClock()> clock) : clock_(std::move(clock)) {}
+
+TraceLog::~TraceLog() {
+    Close();
+}
+
+bool TraceLog::Open(const std::string& path, std::string* error) {
     Close();
     std::FILE* f = std::fopen(path.c_str(), "w");
     if (f == nullptr) {
@@ -33,53 +36,41 @@ bool Trace::Open(const std::string& path, std::string* error) {
         }
         return false;
     }
-    State().file = f;
-    State().path = path;
-    State().writeError = 0;
+    file_ = f;
+    path_ = path;
+    writeError_ = 0;
     return true;
 }
 
-bool Trace::Close(std::string* error) {
-    auto& s = State();
-    if (s.file == nullptr) {
+bool TraceLog::Close(std::string* error) {
+    if (file_ == nullptr) {
         return true;
     }
     Flush();
-    if (std::fclose(s.file) != 0 && s.writeError == 0) {
-        s.writeError = errno != 0 ? errno : EIO;
+    if (std::fclose(file_) != 0 && writeError_ == 0) {
+        writeError_ = errno != 0 ? errno : EIO;
     }
-    s.file = nullptr;
-    if (s.writeError == 0) {
+    file_ = nullptr;
+    if (writeError_ == 0) {
         return true;
     }
     if (error != nullptr) {
-        *error = "could not write the trace file '" + s.path + "': " + std::strerror(s.writeError);
+        *error = "could not write the trace file '" + path_ + "': " + std::strerror(writeError_);
     }
     return false;
 }
 
-void Trace::Flush() {
-    auto& s = State();
-    if (s.file != nullptr && std::fflush(s.file) != 0 && s.writeError == 0) {
-        s.writeError = errno != 0 ? errno : EIO;
+void TraceLog::Flush() {
+    if (file_ != nullptr && std::fflush(file_) != 0 && writeError_ == 0) {
+        writeError_ = errno != 0 ? errno : EIO;
     }
 }
 
-bool Trace::IsOpen() {
-    return State().file != nullptr;
-}
-
-bool Trace::Enabled() {
-    const auto& s = State();
-    return s.file != nullptr || !s.listeners.empty();
-}
-
-void Trace::Emit(std::string_view type, TraceFields fields) {
+void TraceLog::Emit(std::string_view type, TraceFields fields) {
     if (!Enabled()) {
         return;
     }
-    auto& s = State();
-    TraceClock clock = s.clock ? s.clock() : TraceClock{};
+    TraceClock clock = clock_ ? clock_() : TraceClock{};
     TraceFields event = TraceFields::object();
     event["frame"] = clock.frame;
     event["time"] = clock.time;
@@ -95,35 +86,70 @@ void Trace::Emit(std::string_view type, TraceFields fields) {
             }
         }
     }
-    if (s.file != nullptr) {
+    if (file_ != nullptr) {
         std::string line =
             event.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
         line.push_back('\n');
-        if (std::fwrite(line.data(), 1, line.size(), s.file) != line.size() && s.writeError == 0) {
-            s.writeError = errno != 0 ? errno : EIO;
+        if (std::fwrite(line.data(), 1, line.size(), file_) != line.size() && writeError_ == 0) {
+            writeError_ = errno != 0 ? errno : EIO;
         }
     }
     // Copy: a listener may add or remove listeners.
-    auto listeners = s.listeners;
+    auto listeners = listeners_;
     for (auto& [id, listener] : listeners) {
         listener(event);
     }
 }
 
-int Trace::AddListener(Listener listener) {
-    auto& s = State();
-    int id = s.nextListenerId++;
-    s.listeners.emplace_back(id, std::move(listener));
+int TraceLog::AddListener(Listener listener) {
+    int id = NextListenerId();
+    listeners_.emplace_back(id, std::move(listener));
     return id;
 }
 
-void Trace::RemoveListener(int id) {
-    auto& l = State().listeners;
-    std::erase_if(l, [id](const auto& entry) { return entry.first == id; });
+void TraceLog::RemoveListener(int id) {
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
-void Trace::SetClock(std::function<TraceClock()> clock) {
-    State().clock = std::move(clock);
+TraceLog& Trace::Current() {
+    Engine* engine = Engine::CurrentOrNull();
+    return engine != nullptr ? engine->trace() : NoEngineTrace();
+}
+
+bool Trace::Open(const std::string& path, std::string* error) {
+    return Current().Open(path, error);
+}
+
+bool Trace::Close(std::string* error) {
+    return Current().Close(error);
+}
+
+void Trace::Flush() {
+    Current().Flush();
+}
+
+bool Trace::IsOpen() {
+    return Current().IsOpen();
+}
+
+bool Trace::Enabled() {
+    return Current().Enabled();
+}
+
+void Trace::Emit(std::string_view type, TraceFields fields) {
+    Current().Emit(type, std::move(fields));
+}
+
+int Trace::AddListener(Listener listener) {
+    return Current().AddListener(std::move(listener));
+}
+
+void Trace::RemoveListener(int id) {
+    // A listener added while no engine ran may be removed while one runs, and the other way round.
+    if (Engine* engine = Engine::CurrentOrNull()) {
+        engine->trace().RemoveListener(id);
+    }
+    NoEngineTrace().RemoveListener(id);
 }
 
 }  // namespace engine

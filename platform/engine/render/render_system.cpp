@@ -17,11 +17,6 @@
 namespace engine {
 namespace {
 
-RenderSystem*& InstalledProvider() {
-    static RenderSystem* owner = nullptr;
-    return owner;
-}
-
 struct Collected {
     DrawKey key;
     Drawable* drawable;
@@ -59,7 +54,6 @@ bool DrawsBefore(const Collected& x, const Collected& y) {
 
 RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
     hook_ = engine_.AddStageHook(Stage::Render, [this] { OnRenderStage(); });
-    InstalledProvider() = this;
     SetScreenshotProvider([this](const std::string& path, std::string& error) {
         return SaveScreenshot(path, error);
     });
@@ -67,10 +61,7 @@ RenderSystem::RenderSystem(Engine& engine) : engine_(engine) {
 
 RenderSystem::~RenderSystem() {
     engine_.RemoveStageHook(hook_);
-    if (InstalledProvider() == this) {
-        InstalledProvider() = nullptr;
-        SetScreenshotProvider({});
-    }
+    SetScreenshotProvider({});
 }
 
 void RenderSystem::AttachWindow(SDL_Window* window) {
