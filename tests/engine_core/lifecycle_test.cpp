@@ -115,6 +115,25 @@ TEST_F(LifecycleTest, DestroyIsDeferredAndTheHandleReadsDeadAfterwards) {
     EXPECT_EQ(engine.objectCount(), 0u);
 }
 
+TEST_F(LifecycleTest, AHandleStaysDeadWhenANewObjectTakesItsSlot) {
+    Ref<GameObject> old(GameObject::Create("Old"));
+    const ObjectId oldId = old.id();
+    Destroy(*old);
+    Frames(1);
+
+    GameObject* heir = nullptr;
+    for (int i = 0; i < 8 && heir == nullptr; ++i) {
+        GameObject& made = GameObject::Create("New");
+        if (made.id().index == oldId.index) {
+            heir = &made;
+        }
+    }
+    ASSERT_NE(heir, nullptr) << "the freed slot was never reused";
+    EXPECT_FALSE(old);
+    EXPECT_EQ(Object::Find(oldId), nullptr);
+    EXPECT_EQ(Ref<GameObject>(heir).Get(), heir);
+}
+
 TEST_F(LifecycleTest, DestroyingAComponentKeepsTheObject) {
     GameObject& a = GameObject::Create("A");
     auto& r = AddRecorder(a, "A");
