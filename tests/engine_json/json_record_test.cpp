@@ -1,5 +1,6 @@
 #include "engine/json/json_record.h"
 
+#include "engine/core/game_object.h"
 #include "test_records.h"
 
 #include <fmt/format.h>
@@ -182,6 +183,40 @@ TEST(JsonRecord, ValuesWithoutAJsonFormAreRefusedWhenWriting) {
     refuses(ListWrapper<float>{{1.0f, nan}}, "value[1]", "no JSON form");
     refuses(SingleDouble{-inf}, "d", "no JSON form");
     refuses(EntryWrapper<std::string, std::int32_t>{"\xff", 0}, "key", "not valid UTF-8");
+}
+
+enum class Shade { Light, Dark };
+
+template <class T>
+struct Holder {
+    T value{};
+    void VisitFields(FieldVisitor& v) { Field(v, "value", value); }
+};
+
+TEST(JsonRecord, KindsWithoutAPlainFormAreRefusedBothWays) {
+    const auto refused = [](auto record, const char* kind) {
+        SCOPED_TRACE(kind);
+        const std::string problem = fmt::format("{} fields have no plain-record JSON form", kind);
+        for (bool writing : {true, false}) {
+            try {
+                if (writing) {
+                    (void)ToJson(record);
+                } else {
+                    (void)FromJson<decltype(record)>(R"({"value":[0,0]})");
+                }
+                ADD_FAILURE() << (writing ? "written" : "read") << " without an error";
+            } catch (const JsonError& error) {
+                EXPECT_EQ(error.field(), "value");
+                EXPECT_THAT(error.what(), testing::HasSubstr(problem));
+            }
+        }
+    };
+    refused(Holder<engine::Vec2>{}, "vector");
+    refused(Holder<engine::Vec3>{}, "vector");
+    refused(Holder<engine::Color>{}, "colour");
+    refused(Holder<Shade>{}, "enumeration");
+    refused(Holder<engine::Ref<engine::GameObject>>{}, "object reference");
+    refused(Holder<std::shared_ptr<engine::Asset>>{}, "asset");
 }
 
 }  // namespace
