@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "content/platform_content.h"
-#include "engine/assets/scene_files.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider2d.h"
-#include "framework/framework_types.h"
 #include "framework/user_settings.h"
 #include "game/game_boundary.h"
-#include "game/game_types.h"
-#include "services/services_types.h"
+#include "tests/support/built_game.h"
 #include "tests/support/temp_folder.h"
 
 #include <filesystem>
@@ -84,7 +80,6 @@ TEST(GameBoundaryTest, ViewSizeAndWallsFollowTheAspectRatio) {
 // screen shape the size that stands is the boundary's, and the walls' inner faces lie on the
 // edges of that final view, so nothing of the play field is outside them.
 TEST(GameBoundaryTest, InTheGameSceneTheWallsCloseTheFinalView) {
-    const std::filesystem::path build = VANTLE_BUILD_DIR;
     test_support::TempFolder data;
     for (auto [width, height] : {std::pair{1080, 1920},
                                  {1080, 2160},
@@ -94,17 +89,11 @@ TEST(GameBoundaryTest, InTheGameSceneTheWallsCloseTheFinalView) {
                                  {720, 1280}}) {
         SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         GameFramework::UserSettings::ResetForTests();
-        engine::AppEnvironment env = Screen(width, height);
-        env.dataPath = (build / "data").string();
-        env.streamingAssetsPath = (build / "StreamingAssets").string();
-        env.persistentDataPath = data.path().string();
+        engine::AppEnvironment env = test_support::BuiltGameEnvironment(data.path());
+        env.screenWidth = width;
+        env.screenHeight = height;
         engine::Engine engine(env);
-        engine::RegisterPlatformContent();
-        GameFramework::RegisterFrameworkTypes();
-        MyGame::RegisterServicesTypes();
-        MyGame::RegisterGameTypes();
-        engine::RegisterSceneFiles(build / "data");
-        engine::SceneManager::LoadScene("Game");
+        test_support::LoadBuiltGameScene();
         engine.Frame(1.0 / 60.0);
         engine.Frame(1.0 / 60.0);
 

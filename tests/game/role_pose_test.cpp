@@ -1,15 +1,12 @@
 #include "game/rescue_object.h"
 #include "game/role_ctrl.h"
+#include "tests/support/built_game.h"
 #include "tests/support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
-#include "content/platform_content.h"
 #include "engine/core/engine.h"
-#include "framework/framework_types.h"
-#include "game/game_types.h"
 #include "game/resources_manager.h"
-#include "services/services_types.h"
 
 #include "engine/core/camera.h"
 #include "engine/render/render_system.h"
@@ -26,19 +23,11 @@ using MyGame::RoleStatus;
 // role_poses/, to be looked at) and checks that the poses differ at a glance.
 TEST(RolePoseTest, EveryCharacterHasItsAssetsAndFourPosesThatLookDifferent) {
     test_support::TempFolder data;
-    const std::filesystem::path build = VANTLE_BUILD_DIR;
-    engine::AppEnvironment env;
-    env.headless = true;
-    env.dataPath = (build / "data").string();
-    env.streamingAssetsPath = (build / "StreamingAssets").string();
-    env.persistentDataPath = data.path().string();
+    engine::AppEnvironment env = test_support::BuiltGameEnvironment(data.path());
     env.screenWidth = 240;
     env.screenHeight = 240;
     engine::Engine engine(env);
-    engine::RegisterPlatformContent();
-    GameFramework::RegisterFrameworkTypes();
-    MyGame::RegisterServicesTypes();
-    MyGame::RegisterGameTypes();
+    MyGame::RegisterAllContentTypes();
     engine::GameObject& cameraObject = engine::GameObject::Create("Main Camera");
     cameraObject.SetTag("MainCamera");
     cameraObject.transform().SetPosition({0, -0.1f, -10});
