@@ -179,11 +179,7 @@ TEST_F(GameLoopTest, AnErrorInsideTheWinSequenceIsLoggedAndLeavesTheStatus) {
     GameFramework::UIManager::SetTemplateSource([](const std::string& name) {
         return MyGame::ResourcesManager::Instance().LoadUI<GameFramework::UIBase>(name);
     });
-    bool logged = false;
-    for (const auto& e : Events("log")) {
-        logged |= e["level"] == "error";
-    }
-    EXPECT_TRUE(logged);
+    EXPECT_TRUE(test_support::HasEvent(events, "log", {{"level", "error"}}));
     EXPECT_EQ(game().GetGameStatus(), GameStatus::Win);
 }
 

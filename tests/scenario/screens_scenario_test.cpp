@@ -12,6 +12,8 @@
 namespace scenario_test {
 namespace {
 
+using test_support::FrameOfFirst;
+
 const std::string kMint = "UISkin/Panel/Views/RoleView(Clone)/Grid/Items/mint/Slot/";
 
 void SeedCoins(const TempDir& dir, int coins) {
@@ -99,13 +101,6 @@ const std::string kPlay = "wait 1\nclick LevelEntrance\nwait 0.5\n";
 const std::string kWin = kPlay + "draw-hint\nwait 7\n";
 const std::string kFail = kPlay + "draw 3.6,2 4.4,2\nwait 7\n";
 
-// The frame of the first event of `type` whose `key` is `value`; -1 when there is none.
-int FrameOf(const RunResult& r, const std::string& type, const std::string& key,
-            const nlohmann::json& value) {
-    const nlohmann::json* e = test_support::FindEvent(r.trace, type, {{key, value}});
-    return e != nullptr ? (*e)["frame"].get<int>() : -1;
-}
-
 std::vector<std::string> LevelLoads(const RunResult& r) {
     return test_support::FieldOfEach(r.trace, "level", "id");
 }
@@ -124,7 +119,7 @@ TEST(ScreensRun, WinningLevelOneSavesLevelTwoAsTheWinScreenOpensAndNextStartsIt)
             shown = e["frame"];
         }
     }
-    EXPECT_EQ(FrameOf(r, "store", "key", "level_id"), shown);
+    EXPECT_EQ(FrameOfFirst(r.trace, "store", {{"key", "level_id"}}), shown);
     EXPECT_EQ(Analytics(r, "game_reward"),
               (std::vector<nlohmann::json>{{{"level", 1}, {"where", "win"}}}));
     EXPECT_EQ(LevelLoads(r), (std::vector<std::string>{"1", "2"}));
@@ -160,7 +155,7 @@ TEST(ScreensRun, MoreTimeAfterAFailGoesOnInAttackWithTheNewTimeUntilTheLevelEnds
     TempDir dir;
     RunResult r = RunVantle(dir, kFail + "click UIFail.m_MoreTime\nwait 6\nwait 40\n");
     ASSERT_EQ(r.exitCode, 0) << r.output;
-    const int fail = FrameOf(r, "status", "status", "Fail");
+    const int fail = FrameOfFirst(r.trace, "status", {{"status", "Fail"}});
     ASSERT_GE(fail, 0) << "the level was lost";
     int resumed = -1;
     std::string ending;

@@ -5,6 +5,7 @@
 // load, a rewarded ad earns and closes itself after 0.5 s).
 
 #include "tests/support/temp_folder.h"
+#include "tests/support/trace_events.h"
 
 #include "ads/ad_sdk.h"
 #include "engine/core/engine.h"
@@ -55,6 +56,8 @@ class ScreensGame : public ::testing::Test {
     std::vector<std::string> ScreenChanges() const;
     // The analytics events sent, as "name {params}".
     std::vector<nlohmann::json> Analytics(const std::string& name) const;
+    // The trace since the test began (or the last ClearTrace).
+    const std::vector<nlohmann::json>& Trace() const { return m_Trace; }
     void ClearTrace() { m_Trace.clear(); }
 
   private:

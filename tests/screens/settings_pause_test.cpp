@@ -90,11 +90,8 @@ TEST_F(SettingsPause, SwitchSpritesFollowTheirSwitchesOnBothScreensAtEveryShow) 
     Click("UISetting.m_Vibrate");
     EXPECT_FALSE(UserSettings::VibrateEnabled().Value());
     EXPECT_EQ(SpriteOf("UISetting.m_Vibrate"), "switch_off");
-    bool storedVibrateOff = false;
-    for (const auto& e : Events("store")) {
-        storedVibrateOff |= e["key"] == "setting_vibrate" && e["value"] == 0;
-    }
-    EXPECT_TRUE(storedVibrateOff);
+    EXPECT_TRUE(
+        test_support::HasEvent(Trace(), "store", {{"key", "setting_vibrate"}, {"value", 0}}));
     Click("UISetting.m_CloseButton");
 
     Click("PauseButton");
@@ -143,11 +140,8 @@ TEST_F(SettingsPause, PauseThenAgainStartsTheLevelAfreshAndHomeLeavesIt) {
     Run(0.3);
     ClearTrace();
     Click("UIPause.m_Again");
-    std::vector<std::string> statuses;
-    for (const auto& e : Events("status")) {
-        statuses.push_back(e["status"]);
-    }
-    EXPECT_EQ(statuses, (std::vector<std::string>{"Start", "Destroy", "Ready"}));
+    EXPECT_EQ(test_support::FieldOfEach(Trace(), "status", "status"),
+              (std::vector<std::string>{"Start", "Destroy", "Ready"}));
     ASSERT_EQ(Events("level").size(), 1u);
     EXPECT_EQ(Events("level")[0]["id"], 1);
 

@@ -142,11 +142,7 @@ TEST_F(SkinShop, AnAdvertisementUnlocksOnlyWhenWatchedToItsEnd) {
     ClearTrace();
     ClickSlot(SkinType::Background, "sunset");
     Run(1.0);
-    bool placement = false;
-    for (const auto& e : Events("ad")) {
-        placement |= e.value("placement", "") == "skin_background_sunset";
-    }
-    EXPECT_TRUE(placement);
+    EXPECT_TRUE(test_support::HasEvent(Trace(), "ad", {{"placement", "skin_background_sunset"}}));
     SkinItem& sunset = Cell(SkinType::Background, "sunset");
     EXPECT_EQ(sunset.m_UnlockType, SkinUnlockType::Unlock);
     EXPECT_EQ(SlotOf(sunset), "UseButton");

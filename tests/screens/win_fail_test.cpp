@@ -33,15 +33,9 @@ class WinFail : public ScreensGame {
         }
         return ids;
     }
-    // The frame of the first trace event of `type` matching `key` = `value`, or -1.
-    template <class V>
-    int FrameOf(const std::string& type, const std::string& key, const V& value) {
-        for (const auto& e : Events(type)) {
-            if (e.contains(key) && e[key] == value) {
-                return e["frame"];
-            }
-        }
-        return -1;
+    // The frame of the first trace event of `type` holding `fields`, or -1.
+    int FrameOf(const std::string& type, const nlohmann::json& fields) const {
+        return test_support::FrameOfFirst(Trace(), type, fields);
     }
 };
 
@@ -52,8 +46,8 @@ TEST_F(WinFail, WinningAdvancesTheSavedLevelAsTheScreenOpensAndNextStartsIt) {
     EXPECT_EQ(PlayerData::LevelId().Value(), 2);
     EXPECT_EQ(PlayerData::CoinAmount().Value(), 100);
     EXPECT_EQ(Find("UIWin.m_CoinText")->GetComponent<engine::Text>()->text, "100");
-    const int shown = FrameOf("screen", "name", std::string("UIWin"));
-    EXPECT_EQ(FrameOf("store", "key", std::string("level_id")), shown)
+    const int shown = FrameOf("screen", {{"name", "UIWin"}});
+    EXPECT_EQ(FrameOf("store", {{"key", "level_id"}}), shown)
         << "the level id is saved while the win screen opens";
     EXPECT_NE(Game().RoleView(), nullptr);
     EXPECT_TRUE(Find("UIWin.m_Confetti")->activeSelf());
@@ -108,7 +102,7 @@ TEST_F(WinFail, SkipLoadsTheNextLevelOnceBeforeTheInGameScreenOpens) {
     Click("UIFail.m_Skip");
     Run(1.0);
     EXPECT_EQ(LevelLoads(), std::vector<int>{2}) << "loaded once";
-    EXPECT_LT(FrameOf("level", "id", 2), FrameOf("screen", "name", std::string("UIGame")) + 1);
+    EXPECT_LT(FrameOf("level", {{"id", 2}}), FrameOf("screen", {{"name", "UIGame"}}) + 1);
     EXPECT_EQ(Analytics("game_start"),
               (std::vector<nlohmann::json>{{{"level", 2}, {"where", "skip_fail"}}}));
     EXPECT_TRUE(IsState<MyGame::GameState>());

@@ -58,6 +58,14 @@ bool HasEvent(const std::vector<Json>& trace, const std::string& type,
     return FindEvent(trace, type, fields) != nullptr;
 }
 
+// The frame of the event FindEvent finds; -1 when there is none.
+template <class Json>
+int FrameOfFirst(const std::vector<Json>& trace, const std::string& type,
+                 const std::type_identity_t<Json>& fields) {
+    const Json* e = FindEvent(trace, type, fields);
+    return e != nullptr ? (*e)["frame"].template get<int>() : -1;
+}
+
 // The params of each analytics event `name`, in order.
 template <class Json>
 std::vector<Json> AnalyticsParams(const std::vector<Json>& trace, const std::string& name) {
