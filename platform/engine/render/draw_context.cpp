@@ -39,6 +39,27 @@ bool IsAxisAligned(const DrawContext::Quad& q) {
     return q[0].y == q[1].y && q[2].y == q[3].y && q[0].x == q[3].x && q[1].x == q[2].x;
 }
 
+// A destination whose edges sit on the output's pixels. SDL's software renderer cuts a scaled
+// position and a scaled size toward zero apart, which opened one-pixel seams between the pieces
+// of a sliced sprite whenever the picture was scaled; a hundredth of a pixel away from zero keeps
+// the cut on the rounded edge.
+SDL_FRect SnappedToOutputPixels(SDL_Renderer* renderer, float x, float y, float w, float h) {
+    float sx = 1.0f;
+    float sy = 1.0f;
+    SDL_RenderGetScale(renderer, &sx, &sy);
+    if (!(sx > 0.0f) || !(sy > 0.0f)) {
+        return {x, y, w, h};
+    }
+    constexpr float kNudge = 0.01f;
+    float left = std::round(x * sx);
+    float top = std::round(y * sy);
+    float right = std::round((x + w) * sx);
+    float bottom = std::round((y + h) * sy);
+    auto away = [](float edge) { return edge < 0.0f ? edge - kNudge : edge + kNudge; };
+    return {away(left) / sx, away(top) / sy, (right - left + kNudge) / sx,
+            (bottom - top + kNudge) / sy};
+}
+
 // Source offsets of one slice axis: [0, border0, size - border1, size] scaled to fit `target`.
 std::array<float, 4> SliceStops(float origin, float size, float border0, float border1) {
     float sum = border0 + border1;
@@ -180,7 +201,11 @@ void DrawContext::DrawTextureQuad(const std::shared_ptr<Texture2D>& texture, con
         float x1 = std::max(q[0].x, q[1].x);
         float y0 = std::min(q[0].y, q[3].y);
         float y1 = std::max(q[0].y, q[3].y);
-        raster::IntRect dest{Truncate(x0), Truncate(h - y1), Truncate(x1 - x0), Truncate(y1 - y0)};
+        // Each edge is rounded once, so quads that share an edge share its pixels: rounding a
+        // position and a size apart left one-pixel gaps between the pieces of a sliced sprite.
+        int left = Round(x0);
+        int top = Round(h - y1);
+        raster::IntRect dest{left, top, Round(x1) - left, Round(h - y0) - top};
         r->DrawImage(texture, SourcePixels(src), dest, q[1].x < q[0].x, q[3].y < q[0].y,
                      ToRgba8(tint));
         return;
@@ -216,7 +241,8 @@ void DrawContext::DrawTextureQuadSdl(const std::shared_ptr<Texture2D>& image, co
         SDL_Rect source{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
                         static_cast<int>(std::lround(src.width)),
                         static_cast<int>(std::lround(src.height))};
-        SDL_FRect dst{x0, static_cast<float>(height_) - y1, x1 - x0, y1 - y0};
+        SDL_FRect dst = SnappedToOutputPixels(target_.sdl(), x0, static_cast<float>(height_) - y1,
+                                              x1 - x0, y1 - y0);
         if (flip == SDL_FLIP_NONE) {
             SDL_RenderCopyF(target_.sdl(), texture, &source, &dst);
         } else {
