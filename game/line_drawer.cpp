@@ -2,6 +2,7 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics2d.h"
@@ -56,6 +57,9 @@ void LineDrawer::Awake() {
     m_StartPosition = m_Transform->position();
     m_StartRotation = m_Transform->rotationZ();
     ResetLine();
+    if (game.GetGameStatus() == GameStatus::Ready) {
+        m_ReadyFrame = engine::Time::frameCount();
+    }
 
     game.OnHint.Add(*this, [this](const std::vector<engine::Vec3>& path) { ShowHint(path); });
     game.OnGameStatusChanged.Add(*this,
@@ -65,8 +69,11 @@ void LineDrawer::Awake() {
 void LineDrawer::Update() {
     GameManager& game = GameManager::Instance();
     if (engine::Input::GetMouseButtonDown(0)) {
+        // A mouse or touchpad click can bring its press and release in one frame: a press in the
+        // frame the level became ready is the one on the button that started it.
         if (GameFramework::UIPointerUtility::IsPointerOverUI() ||
-            game.GetGameStatus() != GameStatus::Ready) {
+            game.GetGameStatus() != GameStatus::Ready ||
+            engine::Time::frameCount() == m_ReadyFrame) {
             return;
         }
         engine::Vec3 mouse = engine::Input::mousePosition();
@@ -162,6 +169,7 @@ void LineDrawer::ResetLine() {
 
 void LineDrawer::HandleGameStatusChanged(GameStatus status) {
     if (status == GameStatus::Ready) {
+        m_ReadyFrame = engine::Time::frameCount();
         ResetLine();
     } else {
         m_IsDrawing = false;

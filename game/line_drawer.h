@@ -26,6 +26,7 @@
 #include "game/game_status.h"
 #include "tween/tween.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace MyGame {
@@ -64,6 +65,7 @@ class LineDrawer : public engine::MonoBehaviour {
     engine::Ref<engine::Camera> m_Camera;
     engine::Ref<engine::LineRenderer> m_LineRenderer;
     bool m_IsDrawing = false;
+    std::int64_t m_ReadyFrame = -1;  // the frame the level last became ready for a line
     engine::Vec3 m_LastPoint;
     float m_LineLength = 0.0f;
     float m_HalfWidth = 0.0f;

@@ -88,6 +88,16 @@ void ScreensGame::Click(const std::string& target) {
     m_Engine.Frame(kFrame);
 }
 
+void ScreensGame::QuickClick(const std::string& target) {
+    engine::GameObject* go = Find(target);
+    ASSERT_NE(go, nullptr) << "no element " << target;
+    auto at = GameFramework::VisibleScreenCentre(*go);
+    ASSERT_TRUE(at.has_value()) << target << " is not visible";
+    engine::Input::QueueEvent({engine::PointerEvent::Kind::Down, *at});
+    engine::Input::QueueEvent({engine::PointerEvent::Kind::Up, *at});
+    m_Engine.Frame(kFrame);
+}
+
 void ScreensGame::StartAttack() {
     if (IsState<MyGame::MainState>()) {
         Click("LevelEntrance");

@@ -31,6 +31,8 @@ class ScreensGame : public ::testing::Test {
     // Presses and releases at the centre of what the scenario `click` would name; fails the test
     // when it is missing or hidden.
     void Click(const std::string& target);
+    // The press and the release in one frame, as a mouse or touchpad click can bring them.
+    void QuickClick(const std::string& target);
     engine::GameObject* Find(const std::string& target) const;
     bool Visible(const std::string& target) const;
     // An object of the game scene by its path from a root ("Stage/Background").

@@ -11,6 +11,8 @@
 #include "screens/ui_fail.h"
 #include "screens/ui_win.h"
 
+#include <functional>
+
 namespace screens_test {
 namespace {
 
@@ -169,6 +171,27 @@ TEST_F(WinFail, MoreTimeIsNotOfferedOnceTheCharacterIsGone) {
     FailLevel();
     EXPECT_FALSE(Visible("UIFail.m_MoreTime"));
     EXPECT_TRUE(Visible("UIFail.m_Retry"));
+}
+
+TEST_F(WinFail, AQuickClickOnAButtonThatStartsALevelDrawsNoLineInIt) {
+    struct Case {
+        const char* button;
+        std::function<void()> reach;
+    };
+    const Case cases[] = {
+        {"LevelEntrance", [] {}},
+        {"UIWin.m_Next", [this] { StartAttack(), WinLevel(); }},
+        {"UIFail.m_Retry", [this] { StartAttack(), FailLevel(); }},
+    };
+    for (const Case& c : cases) {
+        c.reach();
+        ClearTrace();
+        QuickClick(c.button);
+        Run(0.5);
+        EXPECT_TRUE(IsState<MyGame::GameState>()) << c.button;
+        EXPECT_EQ(Game().GetGameStatus(), GameStatus::Ready) << c.button;
+        EXPECT_TRUE(Events("line").empty()) << c.button;
+    }
 }
 
 }  // namespace
