@@ -57,23 +57,24 @@ void LineDrawer::Awake() {
     m_StartPosition = m_Transform->position();
     m_StartRotation = m_Transform->rotationZ();
     ResetLine();
-    if (game.GetGameStatus() == GameStatus::Ready) {
-        m_ReadyFrame = engine::Time::frameCount();
-    }
 
     game.OnHint.Add(*this, [this](const std::vector<engine::Vec3>& path) { ShowHint(path); });
     game.OnGameStatusChanged.Add(*this,
                                  [this](GameStatus status) { HandleGameStatusChanged(status); });
 }
 
+void LineDrawer::OnEnable() {
+    m_FieldReadyFrame = engine::Time::frameCount();
+}
+
 void LineDrawer::Update() {
     GameManager& game = GameManager::Instance();
     if (engine::Input::GetMouseButtonDown(0)) {
         // A mouse or touchpad click can bring its press and release in one frame: a press in the
-        // frame the level became ready is the one on the button that started it.
+        // frame the level became ready, or the play field came back, is the button's that did it.
         if (GameFramework::UIPointerUtility::IsPointerOverUI() ||
             game.GetGameStatus() != GameStatus::Ready ||
-            engine::Time::frameCount() == m_ReadyFrame) {
+            engine::Time::frameCount() == m_FieldReadyFrame) {
             return;
         }
         engine::Vec3 mouse = engine::Input::mousePosition();
@@ -169,7 +170,7 @@ void LineDrawer::ResetLine() {
 
 void LineDrawer::HandleGameStatusChanged(GameStatus status) {
     if (status == GameStatus::Ready) {
-        m_ReadyFrame = engine::Time::frameCount();
+        m_FieldReadyFrame = engine::Time::frameCount();
         ResetLine();
     } else {
         m_IsDrawing = false;

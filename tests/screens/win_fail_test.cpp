@@ -173,7 +173,7 @@ TEST_F(WinFail, MoreTimeIsNotOfferedOnceTheCharacterIsGone) {
     EXPECT_TRUE(Visible("UIFail.m_Retry"));
 }
 
-TEST_F(WinFail, AQuickClickOnAButtonThatStartsALevelDrawsNoLineInIt) {
+TEST_F(WinFail, AQuickClickOnAButtonThatStartsOrResumesALevelDrawsNoLineInIt) {
     struct Case {
         const char* button;
         std::function<void()> reach;
@@ -182,6 +182,8 @@ TEST_F(WinFail, AQuickClickOnAButtonThatStartsALevelDrawsNoLineInIt) {
         {"LevelEntrance", [] {}},
         {"UIWin.m_Next", [this] { StartAttack(), WinLevel(); }},
         {"UIFail.m_Retry", [this] { StartAttack(), FailLevel(); }},
+        {"UIPause.m_Close", [this] { Click("PauseButton"), Run(0.6); }},
+        {"UIPause.m_Again", [this] { Click("PauseButton"), Run(0.6); }},
     };
     for (const Case& c : cases) {
         c.reach();
