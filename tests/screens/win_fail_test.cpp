@@ -184,6 +184,7 @@ TEST_F(WinFail, AQuickClickOnAButtonThatStartsOrResumesALevelDrawsNoLineInIt) {
         {"UIFail.m_Retry", [this] { StartAttack(), FailLevel(); }},
         {"UIPause.m_Close", [this] { Click("PauseButton"), Run(0.6); }},
         {"UIPause.m_Again", [this] { Click("PauseButton"), Run(0.6); }},
+        {"UISetting.m_CloseButton", [this] { Click("SettingButton"), Run(0.6); }},
     };
     for (const Case& c : cases) {
         c.reach();
