@@ -2,10 +2,10 @@
 
 #include "engine/core/component_registry.h"
 #include "engine/core/input.h"
-#include "engine/core/time.h"
 #include "engine/core/trace.h"
 #include "engine/core/transform.h"
 #include "engine/physics/physics2d.h"
+#include "engine/ui/event_system.h"
 #include "framework/ui/ui_pointer_utility.h"
 #include "game/game_manager.h"
 #include "game/line_collider.h"
@@ -63,18 +63,14 @@ void LineDrawer::Awake() {
                                  [this](GameStatus status) { HandleGameStatusChanged(status); });
 }
 
-void LineDrawer::OnEnable() {
-    m_FieldReadyFrame = engine::Time::frameCount();
-}
-
 void LineDrawer::Update() {
     GameManager& game = GameManager::Instance();
     if (engine::Input::GetMouseButtonDown(0)) {
-        // A mouse or touchpad click can bring its press and release in one frame: a press in the
-        // frame the level became ready, or the play field came back, is the button's that did it.
+        // A press that landed on a button is the button's, even when its click (press and release
+        // in one frame) has already closed the screen or started the level under it.
         if (GameFramework::UIPointerUtility::IsPointerOverUI() ||
-            game.GetGameStatus() != GameStatus::Ready ||
-            engine::Time::frameCount() == m_FieldReadyFrame) {
+            engine::EventSystem::current()->PressLandedOnInterfaceThisFrame() ||
+            game.GetGameStatus() != GameStatus::Ready) {
             return;
         }
         engine::Vec3 mouse = engine::Input::mousePosition();
@@ -170,7 +166,6 @@ void LineDrawer::ResetLine() {
 
 void LineDrawer::HandleGameStatusChanged(GameStatus status) {
     if (status == GameStatus::Ready) {
-        m_FieldReadyFrame = engine::Time::frameCount();
         ResetLine();
     } else {
         m_IsDrawing = false;

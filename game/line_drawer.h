@@ -26,7 +26,6 @@
 #include "game/game_status.h"
 #include "tween/tween.h"
 
-#include <cstdint>
 #include <vector>
 
 namespace MyGame {
@@ -47,7 +46,6 @@ class LineDrawer : public engine::MonoBehaviour {
 
   protected:
     void Awake() override;
-    void OnEnable() override;
     // The per-frame input step.
     void Update() override;
 
@@ -66,8 +64,6 @@ class LineDrawer : public engine::MonoBehaviour {
     engine::Ref<engine::Camera> m_Camera;
     engine::Ref<engine::LineRenderer> m_LineRenderer;
     bool m_IsDrawing = false;
-    // The frame the level last became ready, or the play field was last shown.
-    std::int64_t m_FieldReadyFrame = -1;
     engine::Vec3 m_LastPoint;
     float m_LineLength = 0.0f;
     float m_HalfWidth = 0.0f;

@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/core/time.h"
 #include "engine/ui/graphic.h"
 
 #include <algorithm>
@@ -121,8 +122,15 @@ void EventSystem::Process() {
     }
 }
 
+bool EventSystem::PressLandedOnInterfaceThisFrame() const {
+    return interfacePressFrame_ == Time::frameCount();
+}
+
 void EventSystem::Press(Vec2 position) {
     RaycastAll(position, hits_);
+    if (!hits_.empty()) {
+        interfacePressFrame_ = Time::frameCount();
+    }
     GameObject* top = hits_.empty() ? nullptr : hits_.front().gameObject.Get();
     GameObject* downTarget = HandlerObject<IPointerDownHandler>(top);
     clickTarget_ = HandlerObject<IPointerClickHandler>(top);

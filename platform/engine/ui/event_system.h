@@ -15,6 +15,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/event_handlers.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -41,6 +42,10 @@ class EventSystem : public Behaviour {
     bool IsPointerOverGameObject();
     // The object that took the current press, if the pointer is down.
     GameObject* pressedObject() const { return pressTarget_.Get(); }
+    // Whether this frame's press landed on the interface. A click can bring its press and release
+    // in one frame, and its button may close or change the interface before the frame's updates
+    // run: this still tells them the press was the interface's.
+    bool PressLandedOnInterfaceThisFrame() const;
 
     // Handles this frame's pointer input (the input stage hook calls it).
     void Process();
@@ -58,6 +63,7 @@ class EventSystem : public Behaviour {
     Ref<GameObject> clickTarget_;  // the click handler under the press
     Vec2 pressPosition_;
     bool pressed_ = false;
+    std::int64_t interfacePressFrame_ = -1;  // the frame of the last press that hit the interface
     Engine::HookId hook_ = 0;
     std::vector<RaycastResult> hits_;
     std::vector<Canvas*> canvases_;
