@@ -120,7 +120,8 @@ engine::ScenarioCommands::Step Draw(const Args& args) {
     for (const std::string& pair : args) {
         auto comma = pair.find(',');
         if (comma == std::string::npos) {
-            throw ScenarioError(fmt::format("a point is X,Y without spaces, got '{}'", pair));
+            throw ScenarioError(
+                fmt::format("a point is X,Y without spaces, got {}", engine::ShortExcerpt(pair)));
         }
         points.push_back(WorldPoint(pair.substr(0, comma), pair.substr(comma + 1)));
     }

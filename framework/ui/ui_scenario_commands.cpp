@@ -26,11 +26,12 @@ using Step = engine::ScenarioCommands::Step;
 engine::Vec2 ResolveClick(const std::string& target) {
     engine::GameObject* element = FindClickTarget(target);
     if (element == nullptr) {
-        throw ScenarioError("no interface element '" + target + "'");
+        throw ScenarioError("no interface element " + engine::ShortExcerpt(target));
     }
     std::optional<engine::Vec2> centre = VisibleScreenCentre(*element);
     if (!centre) {
-        throw ScenarioError("the interface element '" + target + "' is not visible");
+        throw ScenarioError("the interface element " + engine::ShortExcerpt(target) +
+                            " is not visible");
     }
     return *centre;
 }
@@ -59,7 +60,8 @@ float Alpha(const std::string& text) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value) ||
         value < 0.0f || value > 1.0f) {
-        throw ScenarioError("ALPHA must be a number from 0 to 1, got '" + text + "'");
+        throw ScenarioError("ALPHA must be a number from 0 to 1, got " +
+                            engine::ShortExcerpt(text));
     }
     return value;
 }
@@ -122,7 +124,8 @@ Step Expect(const Args& args) {
     return [target, expected] {
         engine::GameObject* element = FindClickTarget(target);
         if (element == nullptr) {
-            throw ScenarioError("expect text: no interface element '" + target + "'");
+            throw ScenarioError("expect text: no interface element " +
+                                engine::ShortExcerpt(target));
         }
         std::string found = ReadText(*element, target);
         if (found != expected) {

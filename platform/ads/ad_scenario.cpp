@@ -49,7 +49,8 @@ engine::ScenarioCommands::Step ParseAdsCommand(const std::vector<std::string>& a
             return engine::StepResult::Done;
         };
     }
-    throw engine::ScenarioError(fmt::format("ads: unknown command '{}' ({})", verb, kUsage));
+    throw engine::ScenarioError(
+        fmt::format("ads: unknown command {} ({})", engine::ShortExcerpt(verb), kUsage));
 }
 
 }  // namespace
