@@ -4,7 +4,7 @@
 
 #include "engine/core/component.h"
 
-class CameraAdapter : public engine::MonoBehaviour {
+class CameraAdapter : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
 

@@ -5,7 +5,7 @@
 
 namespace GameFramework {
 
-class GameSetting : public engine::MonoBehaviour {
+class GameSetting : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
 };

@@ -8,7 +8,7 @@
 namespace GameFramework {
 
 template <class T>
-class MonoSingleton : public engine::MonoBehaviour {
+class MonoSingleton : public engine::ScriptBehaviour {
   public:
     // The live instance; when there is none, a new object named after the class is made with a
     // T on it (its creation hook has run by the time this returns).

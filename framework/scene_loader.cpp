@@ -8,7 +8,7 @@
 namespace MyGame {
 
 void SceneLoader::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_Slider", m_Slider);
     engine::Field(visitor, "m_Loading", m_Loading);
 }

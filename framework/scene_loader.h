@@ -12,7 +12,7 @@
 
 namespace MyGame {
 
-class SceneLoader : public engine::MonoBehaviour {
+class SceneLoader : public engine::ScriptBehaviour {
   public:
     engine::Ref<engine::RectTransform> m_Slider;  // the bar; its width follows the percentage
     engine::Ref<engine::Text> m_Loading;          // "loading  {0}%"

@@ -74,7 +74,7 @@ bool SoundManager::GetMusicSetting() const {
 }
 
 void SoundHelper::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_MusicClip", m_MusicClip);
     engine::Field(visitor, "m_ButtonClip", m_ButtonClip);
     engine::Field(visitor, "m_WinClip", m_WinClip);

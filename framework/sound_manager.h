@@ -44,7 +44,7 @@ class SoundManager : public MonoSingleton<SoundManager> {
 };
 
 // Hands the scene's clips to the SoundManager before the first frame.
-class SoundHelper : public engine::MonoBehaviour {
+class SoundHelper : public engine::ScriptBehaviour {
   public:
     engine::AssetRef<engine::AudioClip> m_MusicClip;
     engine::AssetRef<engine::AudioClip> m_ButtonClip;

@@ -20,7 +20,7 @@
 
 namespace MyGame {
 
-class AttackerNest : public engine::MonoBehaviour {
+class AttackerNest : public engine::ScriptBehaviour {
   public:
     // The entity released from nests.
     static constexpr const char* kAttackerEntity = "Tooth";

@@ -14,7 +14,7 @@
 
 namespace MyGame {
 
-class AttackerTooth : public engine::MonoBehaviour, public IDamageable {
+class AttackerTooth : public engine::ScriptBehaviour, public IDamageable {
   public:
     static constexpr const char* kTag = "Attacker";
     // Below this speed the push out of the nest is over and the body's drag is released.

@@ -10,7 +10,7 @@
 
 namespace MyGame {
 
-class BackgroundCtrl : public engine::MonoBehaviour {
+class BackgroundCtrl : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
     void Start() override;

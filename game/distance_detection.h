@@ -11,7 +11,7 @@ namespace MyGame {
 
 class RoleCtrl;
 
-class DistanceDetection : public engine::MonoBehaviour {
+class DistanceDetection : public engine::ScriptBehaviour {
   public:
     void SetRole(RoleCtrl& role);
     bool Triggered() const { return m_Triggered; }

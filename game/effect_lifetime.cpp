@@ -6,7 +6,7 @@
 namespace MyGame {
 
 void EffectLifetime::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_Lifetime", m_Lifetime);
 }
 

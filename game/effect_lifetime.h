@@ -6,7 +6,7 @@
 
 namespace MyGame {
 
-class EffectLifetime : public engine::MonoBehaviour {
+class EffectLifetime : public engine::ScriptBehaviour {
   public:
     float m_Lifetime = 1.0f;
 

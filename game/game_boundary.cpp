@@ -17,7 +17,7 @@ float GameBoundary::ViewSizeFor(int width, int height) {
 }
 
 void GameBoundary::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_Top", m_Top);
     engine::Field(visitor, "m_Left", m_Left);
     engine::Field(visitor, "m_Right", m_Right);

@@ -13,7 +13,7 @@
 
 namespace MyGame {
 
-class GameBoundary : public engine::MonoBehaviour {
+class GameBoundary : public engine::ScriptBehaviour {
   public:
     engine::Ref<engine::GameObject> m_Top;
     engine::Ref<engine::GameObject> m_Left;

@@ -33,7 +33,7 @@ LineDrawer::LineDrawer() {
 }
 
 void LineDrawer::VisitFields(engine::FieldVisitor& visitor) {
-    engine::MonoBehaviour::VisitFields(visitor);
+    engine::ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_HintFinger", m_HintFinger);
 }
 

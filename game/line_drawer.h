@@ -30,7 +30,7 @@
 
 namespace MyGame {
 
-class LineDrawer : public engine::MonoBehaviour {
+class LineDrawer : public engine::ScriptBehaviour {
   public:
     LineDrawer();
 

@@ -7,7 +7,7 @@
 
 namespace MyGame {
 
-class ObstacleObject : public engine::MonoBehaviour {
+class ObstacleObject : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
     void OnCollisionEnter2D(engine::Collision2D& collision) override;

@@ -7,7 +7,7 @@
 
 namespace MyNamespace {
 
-class ObstacleRiver : public engine::MonoBehaviour {
+class ObstacleRiver : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
     void OnCollisionEnter2D(engine::Collision2D& collision) override;

@@ -13,7 +13,7 @@
 namespace MyGame {
 
 void RescueObject::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_DetectionCollider", m_DetectionCollider);
     engine::Field(visitor, "m_RealCollider", m_RealCollider);
 }

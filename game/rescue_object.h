@@ -24,7 +24,7 @@
 
 namespace MyGame {
 
-class RescueObject : public engine::MonoBehaviour, public IDamageable {
+class RescueObject : public engine::ScriptBehaviour, public IDamageable {
   public:
     static constexpr const char* kTag = "Rescue";
     static constexpr const char* kDetectionAsset = "Detection";

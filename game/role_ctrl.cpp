@@ -7,7 +7,7 @@
 namespace MyGame {
 
 void RoleCtrl::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_SkeletonAnimation", m_SkeletonAnimation);
 }
 

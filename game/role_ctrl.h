@@ -12,7 +12,7 @@
 
 namespace MyGame {
 
-class RoleCtrl : public engine::MonoBehaviour {
+class RoleCtrl : public engine::ScriptBehaviour {
   public:
     // Set in the template.
     engine::Ref<skeleton::SkeletonAnimation> m_SkeletonAnimation;

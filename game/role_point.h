@@ -7,7 +7,7 @@
 
 namespace MyGame {
 
-class RolePoint : public engine::MonoBehaviour {
+class RolePoint : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
 };

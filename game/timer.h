@@ -10,7 +10,7 @@
 
 namespace MyGame {
 
-class Timer : public engine::MonoBehaviour {
+class Timer : public engine::ScriptBehaviour {
   public:
     bool IsRunning() const { return m_Running; }
 

@@ -7,7 +7,7 @@
 
 namespace MyGame {
 
-class CoinLabel : public engine::MonoBehaviour {
+class CoinLabel : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
 

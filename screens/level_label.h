@@ -8,7 +8,7 @@
 
 namespace MyGame {
 
-class LevelLabel : public engine::MonoBehaviour {
+class LevelLabel : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
 

@@ -9,7 +9,7 @@
 namespace MyGame {
 
 void SelectCtrl::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_ViewRoot", m_ViewRoot);
     engine::Field(visitor, "m_SelectableItems", m_SelectableItems);
     engine::Field(visitor, "m_StoreViewPrefab", m_StoreViewPrefab);

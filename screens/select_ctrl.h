@@ -15,7 +15,7 @@
 
 namespace MyGame {
 
-class SelectCtrl : public engine::MonoBehaviour {
+class SelectCtrl : public engine::ScriptBehaviour {
   public:
     static constexpr std::size_t kMaxTabs = 3;
 

@@ -12,7 +12,7 @@
 namespace MyGame {
 
 void SkinView::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_SkinType", m_SkinType);
     engine::Field(visitor, "m_ItemPrefab", m_ItemPrefab);
     engine::Field(visitor, "m_ItemRoot", m_ItemRoot);

@@ -10,7 +10,7 @@ namespace MyGame {
 
 class SkinItem;
 
-class SkinView : public engine::MonoBehaviour {
+class SkinView : public engine::ScriptBehaviour {
   public:
     SkinType m_SkinType = SkinType::Background;
     engine::Ref<SkinItem> m_ItemPrefab;          // the cell template

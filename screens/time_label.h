@@ -8,7 +8,7 @@
 
 namespace MyGame {
 
-class TimeLabel : public engine::MonoBehaviour {
+class TimeLabel : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
 

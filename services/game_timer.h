@@ -6,7 +6,7 @@
 
 namespace MyGame {
 
-class GameTimer : public engine::MonoBehaviour {
+class GameTimer : public engine::ScriptBehaviour {
   protected:
     void OnApplicationFocus(bool hasFocus) override;
 

@@ -6,7 +6,7 @@
 
 namespace {
 
-class Empty : public engine::MonoBehaviour {
+class Empty : public engine::ScriptBehaviour {
   protected:
     void Update() override {}
 };

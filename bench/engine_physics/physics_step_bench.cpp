@@ -86,7 +86,7 @@ Vec2 CappedVelocity(Vec2 v) {
 // ---------------------------------------------------------------------------------------------
 // Through our layer
 
-class Attacker : public engine::MonoBehaviour {
+class Attacker : public engine::ScriptBehaviour {
   protected:
     void Awake() override { body_ = GetComponent<engine::Rigidbody2D>(); }
     void FixedUpdate() override {

@@ -7,7 +7,7 @@
 
 namespace GameFramework {
 
-class Breathe : public engine::MonoBehaviour {
+class Breathe : public engine::ScriptBehaviour {
   protected:
     void Awake() override;
 

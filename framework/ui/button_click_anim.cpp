@@ -12,7 +12,7 @@ constexpr float kIdlePeak = 1.1f;
 }  // namespace
 
 void ButtonClickAnim::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_MinScale", m_MinScale);
     engine::Field(visitor, "m_ShrinkTime", m_ShrinkTime);
     engine::Field(visitor, "m_ShakeStrength", m_ShakeStrength);

@@ -11,7 +11,7 @@
 
 namespace GameFramework {
 
-class ButtonClickAnim : public engine::MonoBehaviour,
+class ButtonClickAnim : public engine::ScriptBehaviour,
                         public engine::IPointerDownHandler,
                         public engine::IPointerUpHandler {
   public:

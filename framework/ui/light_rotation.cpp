@@ -6,7 +6,7 @@
 namespace GameFramework {
 
 void LightRotation::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_Direction", m_Direction);
     engine::Field(visitor, "m_RotateSpeed", m_RotateSpeed);
     engine::Field(visitor, "m_Halo", m_Halo);

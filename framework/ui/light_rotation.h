@@ -8,7 +8,7 @@
 
 namespace GameFramework {
 
-class LightRotation : public engine::MonoBehaviour {
+class LightRotation : public engine::ScriptBehaviour {
   public:
     std::int32_t m_Direction = 1;  // 1 or -1; 0 stops it
     float m_RotateSpeed = 0.0f;    // degrees per second

@@ -11,7 +11,7 @@
 namespace GameFramework {
 
 void PagedGrid::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_Content", m_Content);
     engine::Field(visitor, "m_CellSize", m_CellSize);
     engine::Field(visitor, "m_Spacing", m_Spacing);

@@ -15,7 +15,7 @@
 
 namespace GameFramework {
 
-class PagedGrid : public engine::MonoBehaviour {
+class PagedGrid : public engine::ScriptBehaviour {
   public:
     engine::Ref<engine::GameObject> m_Content;  // none: this object
     engine::Vec2 m_CellSize{300.0f, 300.0f};    // reference pixels

@@ -14,7 +14,7 @@ constexpr float kLeaveAt = 1.8f;
 }  // namespace
 
 void Popup::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_Root", m_Root);
     engine::Field(visitor, "m_Content", m_Content);
 }

@@ -13,7 +13,7 @@
 
 namespace GameFramework {
 
-class Popup : public engine::MonoBehaviour {
+class Popup : public engine::ScriptBehaviour {
   public:
     // Rising in 0 to 0.3 s, shown until 1.8 s, sinking out until 2.1 s, then inactive. The toast
     // object need not be active beforehand.

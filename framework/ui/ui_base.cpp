@@ -20,7 +20,7 @@ void TraceScreen(const char* what, const UIBase& ui) {
 }  // namespace
 
 void UIBase::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_CloseButton", m_CloseButton);
 }
 

@@ -19,7 +19,7 @@
 
 namespace GameFramework {
 
-class UIBase : public engine::MonoBehaviour {
+class UIBase : public engine::ScriptBehaviour {
   public:
     ~UIBase() override = default;
 

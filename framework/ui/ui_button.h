@@ -9,7 +9,7 @@
 
 namespace GameFramework {
 
-class UIButton : public engine::MonoBehaviour {
+class UIButton : public engine::ScriptBehaviour {
   public:
     UIButton() = default;
 

@@ -9,7 +9,7 @@
 namespace GameFramework {
 
 void UIRendererSorting::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "m_SortingOrder", m_SortingOrder);
 }
 

@@ -9,7 +9,7 @@
 
 namespace GameFramework {
 
-class UIRendererSorting : public engine::MonoBehaviour {
+class UIRendererSorting : public engine::ScriptBehaviour {
   public:
     std::int32_t m_SortingOrder = 0;
 

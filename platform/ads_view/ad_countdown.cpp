@@ -27,7 +27,7 @@ void AdCountdown::Refresh() {
 }
 
 void AdCountdown::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     Field(visitor, "deadline", deadline);
     Field(visitor, "label", label);
 }

@@ -12,7 +12,7 @@ namespace ads::view {
 // "Reward in 5 s" while time is left (whole seconds, rounded up), then "Reward time reached".
 std::string CountdownText(double secondsLeft);
 
-class AdCountdown : public engine::MonoBehaviour {
+class AdCountdown : public engine::ScriptBehaviour {
   public:
     AdCountdown();
 

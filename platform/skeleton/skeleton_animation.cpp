@@ -11,7 +11,7 @@
 namespace skeleton {
 
 void SkeletonAnimation::VisitFields(engine::FieldVisitor& visitor) {
-    MonoBehaviour::VisitFields(visitor);
+    ScriptBehaviour::VisitFields(visitor);
     engine::Field(visitor, "skeleton", asset_);
     engine::Field(visitor, "animationName", animationName_);
     engine::Field(visitor, "loop", loop_);

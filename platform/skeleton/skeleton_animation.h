@@ -38,7 +38,7 @@ struct AttachmentPose {
     int drawOrder = 0;  // 0 at the back
 };
 
-class SkeletonAnimation : public engine::MonoBehaviour {
+class SkeletonAnimation : public engine::ScriptBehaviour {
   public:
     // Shows `data` in its rest pose, then plays the current animation name if it has one.
     void SetSkeleton(std::shared_ptr<const SkeletonData> data);

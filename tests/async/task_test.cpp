@@ -156,7 +156,7 @@ struct Counted {
     ~Counted() { ++*destroyed; }
 };
 
-class Sequencer : public engine::MonoBehaviour {
+class Sequencer : public engine::ScriptBehaviour {
   public:
     async::Task<void> Play(std::vector<std::string>& log, int& destroyed) {
         Counted local{&destroyed};

@@ -22,7 +22,7 @@ struct Row {
     }
 };
 
-class Probe : public engine::MonoBehaviour {
+class Probe : public engine::ScriptBehaviour {
   public:
     static inline int awakeCount = 0;
 
@@ -42,7 +42,7 @@ class Probe : public engine::MonoBehaviour {
     std::vector<Row> rows;
 
     void VisitFields(engine::FieldVisitor& v) override {
-        MonoBehaviour::VisitFields(v);
+        ScriptBehaviour::VisitFields(v);
         engine::Field(v, "count", count);
         engine::Field(v, "big", big);
         engine::Field(v, "speed", speed);

@@ -12,7 +12,7 @@ using engine_test::EngineTest;
 namespace {
 
 // Writes what each stage saw, so the order of one frame can be read back.
-class StageProbe : public MonoBehaviour {
+class StageProbe : public ScriptBehaviour {
   public:
     std::vector<std::string>* out = nullptr;
 

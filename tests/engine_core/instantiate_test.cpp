@@ -10,7 +10,7 @@ namespace {
 struct Picture : Asset {};
 
 // A component holding every kind of reference a prefab can hold.
-class Linker : public MonoBehaviour {
+class Linker : public ScriptBehaviour {
   public:
     std::shared_ptr<Picture> picture;
     Ref<GameObject> child;
@@ -20,7 +20,7 @@ class Linker : public MonoBehaviour {
     float speed = 1.0f;
 
     void VisitFields(FieldVisitor& v) override {
-        MonoBehaviour::VisitFields(v);
+        ScriptBehaviour::VisitFields(v);
         Field(v, "child", child);
         Field(v, "sibling", sibling);
         Field(v, "outside", outside);

@@ -73,7 +73,7 @@ TEST(PerEngineTest, TheNextEngineStartsWithoutWhatTheFirstWasGiven) {
     }
 }
 
-class EmitsWhenDestroyed : public MonoBehaviour {
+class EmitsWhenDestroyed : public ScriptBehaviour {
   protected:
     void OnDestroy() override { Trace::Emit("gone"); }
 };

@@ -15,7 +15,7 @@ inline std::vector<std::string>& Journal() {
     return journal;
 }
 
-class Recorder : public engine::MonoBehaviour {
+class Recorder : public engine::ScriptBehaviour {
   public:
     std::string label = "R";
     std::function<void(Recorder&)> onAwake;
@@ -25,7 +25,7 @@ class Recorder : public engine::MonoBehaviour {
     int fixedUpdates = 0;
 
     void VisitFields(engine::FieldVisitor& v) override {
-        MonoBehaviour::VisitFields(v);
+        ScriptBehaviour::VisitFields(v);
         engine::Field(v, "label", label);
     }
 

@@ -22,7 +22,7 @@ namespace physics_test {
 
 using namespace engine;
 
-class ContactRecorder : public MonoBehaviour {
+class ContactRecorder : public ScriptBehaviour {
   public:
     struct Hit {
         std::string other;      // the other party's object

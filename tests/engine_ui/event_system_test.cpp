@@ -127,7 +127,7 @@ TEST_F(UiTest, InteractableAndGroupsGateClicksAndPressTintShows) {
 }
 
 // Records the pointer events it gets.
-class PressRecorder : public MonoBehaviour, public IPointerDownHandler, public IPointerUpHandler {
+class PressRecorder : public ScriptBehaviour, public IPointerDownHandler, public IPointerUpHandler {
   public:
     PressRecorder() { ComponentRegistry::EnsureRegistered<PressRecorder>(); }
     std::vector<std::string> events;
@@ -136,7 +136,7 @@ class PressRecorder : public MonoBehaviour, public IPointerDownHandler, public I
 };
 
 // Sees in Update whether a click already came this frame.
-class FrameWatcher : public MonoBehaviour {
+class FrameWatcher : public ScriptBehaviour {
   public:
     FrameWatcher() { ComponentRegistry::EnsureRegistered<FrameWatcher>(); }
     bool clicked = false;

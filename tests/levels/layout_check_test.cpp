@@ -17,8 +17,8 @@ using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
 // Stand-ins with the names the checker looks for.
-class RolePoint : public engine::MonoBehaviour {};
-class AttackerNest : public engine::MonoBehaviour {};
+class RolePoint : public engine::ScriptBehaviour {};
+class AttackerNest : public engine::ScriptBehaviour {};
 
 class LayoutCheckTest : public ::testing::Test {
   protected:

@@ -16,7 +16,7 @@
 namespace {
 
 // Follows the pointer while it is held, adding a point per frame: the least a drawing needs.
-class Scribble : public engine::MonoBehaviour {
+class Scribble : public engine::ScriptBehaviour {
   protected:
     void Update() override {
         if (!engine::Input::GetMouseButton(0))

@@ -30,7 +30,7 @@ class ScriptTest : public ::testing::Test {
 };
 
 // Records the pointer as the game would see it each frame.
-class PointerProbe : public engine::MonoBehaviour {
+class PointerProbe : public engine::ScriptBehaviour {
   public:
     std::vector<std::string> seen;
 

@@ -89,7 +89,7 @@ TEST_F(AdManagerTest, RewardedRequestAnswersOnceWithWhetherTheRewardWasEarned) {
 }
 
 // Asks for an ad on a button's behalf; the answer goes to the button.
-class RewardAsker : public engine::MonoBehaviour {
+class RewardAsker : public engine::ScriptBehaviour {
   public:
     void Answer(bool earned) { answers->push_back(earned); }
     std::vector<bool>* answers = nullptr;

@@ -11,7 +11,7 @@
 
 namespace {
 
-class Listener : public engine::MonoBehaviour {
+class Listener : public engine::ScriptBehaviour {
   public:
     std::vector<std::string> heard;
 

@@ -74,7 +74,7 @@ class Behaviour : public Component {
 
 // Base of game scripts: adds Start, the per-frame and per-step hooks, contact callbacks,
 // application focus and pause, and routines.
-class MonoBehaviour : public Behaviour {
+class ScriptBehaviour : public Behaviour {
   public:
     // Starts a routine owned by this behaviour. It runs at once up to its first co_await; it
     // stops when this object is deactivated or destroyed.

@@ -75,11 +75,11 @@ void Engine::ReportException(const Component* component, const char* hook,
     }
 }
 
-void Engine::SendCollisionEnter(MonoBehaviour& target, Collision2D& collision) {
+void Engine::SendCollisionEnter(ScriptBehaviour& target, Collision2D& collision) {
     SafeCall(target, "OnCollisionEnter2D", [&] { target.OnCollisionEnter2D(collision); });
 }
 
-void Engine::SendTriggerEnter(MonoBehaviour& target, Collider2D& other) {
+void Engine::SendTriggerEnter(ScriptBehaviour& target, Collider2D& other) {
     SafeCall(target, "OnTriggerEnter2D", [&] { target.OnTriggerEnter2D(other); });
 }
 
@@ -130,7 +130,7 @@ void Engine::EnableComponent(Component& c) {
     if (!self || !c.enableCalled_) {
         return;  // disabled or destroyed itself inside OnEnable
     }
-    if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+    if (auto* mono = dynamic_cast<ScriptBehaviour*>(&c)) {
         if (mono->started_) {
             AddRunning(*mono);
         } else if (!mono->startQueued_) {
@@ -145,7 +145,7 @@ void Engine::DisableComponent(Component& c) {
         return;
     }
     c.enableCalled_ = false;
-    if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+    if (auto* mono = dynamic_cast<ScriptBehaviour*>(&c)) {
         RemoveRunning(*mono);
     }
     SafeCall(c, "OnDisable", [&] { c.OnDisable(); });
@@ -195,7 +195,7 @@ void Engine::Deactivate(GameObject& go) {
     Ref<GameObject> self(go);
     for (std::size_t i = 0; i < go.components_.size() && self; ++i) {
         Component& c = *go.components_[i];
-        if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+        if (auto* mono = dynamic_cast<ScriptBehaviour*>(&c)) {
             StopRoutines(*mono);
         }
         DisableComponent(c);
@@ -214,7 +214,7 @@ void Engine::Deactivate(GameObject& go) {
     }
 }
 
-void Engine::AddRunning(MonoBehaviour& b) {
+void Engine::AddRunning(ScriptBehaviour& b) {
     if (b.runIndex_ >= 0) {
         return;
     }
@@ -222,7 +222,7 @@ void Engine::AddRunning(MonoBehaviour& b) {
     running_.push_back(&b);
 }
 
-void Engine::RemoveRunning(MonoBehaviour& b) {
+void Engine::RemoveRunning(ScriptBehaviour& b) {
     if (b.runIndex_ < 0) {
         return;
     }
@@ -236,7 +236,7 @@ void Engine::CompactRunning() {
         return;
     }
     std::size_t out = 0;
-    for (MonoBehaviour* b : running_) {
+    for (ScriptBehaviour* b : running_) {
         if (b != nullptr) {
             b->runIndex_ = static_cast<std::int64_t>(out);
             running_[out++] = b;
@@ -307,7 +307,7 @@ void Engine::DestroyTree(GameObject& go) {
     }
     for (auto& ref : awoken) {
         if (Component* c = ref.Get()) {
-            if (auto* mono = dynamic_cast<MonoBehaviour*>(c)) {
+            if (auto* mono = dynamic_cast<ScriptBehaviour*>(c)) {
                 StopRoutines(*mono);
             }
             SafeCall(*c, "OnDestroy", [&] { c->OnDestroy(); });
@@ -331,7 +331,7 @@ void Engine::FreeTree(GameObject& go) {
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         GameObject* g = *it;
         for (auto& c : g->components_) {
-            if (auto* mono = dynamic_cast<MonoBehaviour*>(c.get())) {
+            if (auto* mono = dynamic_cast<ScriptBehaviour*>(c.get())) {
                 RemoveRunning(*mono);
             }
         }
@@ -343,7 +343,7 @@ void Engine::FreeTree(GameObject& go) {
 
 void Engine::DestroyComponentNow(Component& c) {
     Ref<Component> self(c);
-    if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+    if (auto* mono = dynamic_cast<ScriptBehaviour*>(&c)) {
         StopRoutines(*mono);
     }
     DisableComponent(c);
@@ -353,7 +353,7 @@ void Engine::DestroyComponentNow(Component& c) {
     if (!self) {
         return;
     }
-    if (auto* mono = dynamic_cast<MonoBehaviour*>(&c)) {
+    if (auto* mono = dynamic_cast<ScriptBehaviour*>(&c)) {
         RemoveRunning(*mono);
     }
     auto& list = c.gameObject().components_;
@@ -546,7 +546,7 @@ void Engine::RunPendingStarts() {
         auto queue = std::move(startQueue_);
         startQueue_.clear();
         for (auto& ref : queue) {
-            MonoBehaviour* b = ref.Get();
+            ScriptBehaviour* b = ref.Get();
             if (b == nullptr) {
                 continue;
             }
@@ -571,7 +571,7 @@ void Engine::RunFixedSteps() {
         ++iterating_;
         std::size_t n = running_.size();
         for (std::size_t i = 0; i < n; ++i) {
-            if (MonoBehaviour* b = running_[i]) {
+            if (ScriptBehaviour* b = running_[i]) {
                 SafeCall(*b, "FixedUpdate", [b] { b->FixedUpdate(); });
             }
         }
@@ -585,7 +585,7 @@ void Engine::RunUpdates() {
     ++iterating_;
     std::size_t n = running_.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (MonoBehaviour* b = running_[i]) {
+        if (ScriptBehaviour* b = running_[i]) {
             SafeCall(*b, "Update", [b] { b->Update(); });
         }
     }
@@ -598,33 +598,33 @@ void Engine::SetFocus(bool focused) {
         return;
     }
     focused_ = focused;
-    std::vector<Ref<MonoBehaviour>> targets;
+    std::vector<Ref<ScriptBehaviour>> targets;
     for (Scene* scene : {activeScene_.get(), persistentScene_.get()}) {
         for (GameObject* root : scene->GetRootGameObjects()) {
-            std::vector<MonoBehaviour*> found;
+            std::vector<ScriptBehaviour*> found;
             root->GetComponentsInChildren(found);
             targets.insert(targets.end(), found.begin(), found.end());
         }
     }
     auto send = [&](auto&& call) {
         for (auto& ref : targets) {
-            if (MonoBehaviour* b = ref.Get(); b != nullptr && b->enableCalled_) {
+            if (ScriptBehaviour* b = ref.Get(); b != nullptr && b->enableCalled_) {
                 call(*b);
             }
         }
     };
     if (!focused) {
-        send([&](MonoBehaviour& b) {
+        send([&](ScriptBehaviour& b) {
             SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(false); });
         });
-        send([&](MonoBehaviour& b) {
+        send([&](ScriptBehaviour& b) {
             SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(true); });
         });
     } else {
-        send([&](MonoBehaviour& b) {
+        send([&](ScriptBehaviour& b) {
             SafeCall(b, "OnApplicationPause", [&] { b.OnApplicationPause(false); });
         });
-        send([&](MonoBehaviour& b) {
+        send([&](ScriptBehaviour& b) {
             SafeCall(b, "OnApplicationFocus", [&] { b.OnApplicationFocus(true); });
         });
     }

@@ -119,8 +119,8 @@ class Engine {
     void ReportException(const Component* component, const char* hook, std::exception_ptr error);
 
     // For the physics module: contact callbacks, with SafeCall.
-    void SendCollisionEnter(MonoBehaviour& target, Collision2D& collision);
-    void SendTriggerEnter(MonoBehaviour& target, Collider2D& other);
+    void SendCollisionEnter(ScriptBehaviour& target, Collision2D& collision);
+    void SendTriggerEnter(ScriptBehaviour& target, Collider2D& other);
 
     // Object world.
     GameObject& CreateObject(std::string name, bool asTemplate);
@@ -149,7 +149,7 @@ class Engine {
     friend class GameObject;
     friend class Transform;
     friend class Behaviour;
-    friend class MonoBehaviour;
+    friend class ScriptBehaviour;
     friend class SceneManager;
     friend void detail::SuspendCurrentRoutine(ResumePoint point);
     friend GameObject& Instantiate(const GameObject&, Transform*, bool);
@@ -163,7 +163,7 @@ class Engine {
     };
     struct RunningRoutine {
         Routine::Handle handle;
-        Ref<MonoBehaviour> owner;
+        Ref<ScriptBehaviour> owner;
         ResumePoint point = ResumePoint::NextFrame;
         std::int64_t readyFrame = 0;
         bool stopped = false;
@@ -181,8 +181,8 @@ class Engine {
     void EnableComponent(Component& c);
     void DisableComponent(Component& c);
     void OnAttached(Component& c);  // a component was added to a live object
-    void AddRunning(MonoBehaviour& b);
-    void RemoveRunning(MonoBehaviour& b);
+    void AddRunning(ScriptBehaviour& b);
+    void RemoveRunning(ScriptBehaviour& b);
     void DestroyTree(GameObject& go);
     void DestroyComponentNow(Component& c);
     void FreeTree(GameObject& go);
@@ -200,8 +200,8 @@ class Engine {
     void CompactRunning();
 
     // Routines.
-    void StartRoutine(MonoBehaviour& owner, Routine routine);
-    void StopRoutines(const MonoBehaviour& owner);
+    void StartRoutine(ScriptBehaviour& owner, Routine routine);
+    void StopRoutines(const ScriptBehaviour& owner);
     void ResumeRoutine(RunningRoutine routine);
 
     // Scenes.
@@ -226,10 +226,10 @@ class Engine {
     std::unordered_map<std::string, SceneManager::SceneBuilder> sceneBuilders_;
     std::vector<PendingLoad> pendingLoads_;
 
-    std::vector<MonoBehaviour*> running_;  // started, active and enabled; nullptr = removed
+    std::vector<ScriptBehaviour*> running_;  // started, active and enabled; nullptr = removed
     bool runningHasGaps_ = false;
     int iterating_ = 0;
-    std::vector<Ref<MonoBehaviour>> startQueue_;
+    std::vector<Ref<ScriptBehaviour>> startQueue_;
     std::vector<ObjectId> destroyQueue_;
     std::vector<RunningRoutine> routines_;
     std::vector<RunningRoutine> routinesAdded_;

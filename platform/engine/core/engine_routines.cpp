@@ -4,7 +4,7 @@
 
 namespace engine {
 
-void Engine::StartRoutine(MonoBehaviour& owner, Routine routine) {
+void Engine::StartRoutine(ScriptBehaviour& owner, Routine routine) {
     if (!routine.valid()) {
         throw NullReferenceException("StartRoutine was given an empty routine.");
     }
@@ -12,7 +12,7 @@ void Engine::StartRoutine(MonoBehaviour& owner, Routine routine) {
         throw InvalidOperationException("Routine couldn't be started because the game object '" +
                                         owner.gameObject().name() + "' is inactive.");
     }
-    ResumeRoutine(RunningRoutine{routine.Release(), Ref<MonoBehaviour>(owner)});
+    ResumeRoutine(RunningRoutine{routine.Release(), Ref<ScriptBehaviour>(owner)});
 }
 
 void Engine::ResumeRoutine(RunningRoutine routine) {
@@ -22,7 +22,7 @@ void Engine::ResumeRoutine(RunningRoutine routine) {
     resuming_ = outer;
     if (routine.handle.done() || routine.stopped) {
         if (auto error = routine.handle.promise().error) {
-            MonoBehaviour* owner = routine.owner.Get();
+            ScriptBehaviour* owner = routine.owner.Get();
             ReportException(owner, "routine", error);
         }
         routine.handle.destroy();
@@ -31,7 +31,7 @@ void Engine::ResumeRoutine(RunningRoutine routine) {
     routinesAdded_.push_back(routine);
 }
 
-void Engine::StopRoutines(const MonoBehaviour& owner) {
+void Engine::StopRoutines(const ScriptBehaviour& owner) {
     for (auto* list : {&routines_, &routinesAdded_, &routinesPass_}) {
         for (auto& r : *list) {
             if (r.owner.id() == owner.id()) {
@@ -52,7 +52,7 @@ void Engine::RunRoutines(ResumePoint point) {
     for (std::size_t i = 0; i < routinesPass_.size(); ++i) {
         RunningRoutine r = routinesPass_[i];
         routinesPass_[i].handle = {};  // owned by `r` from here on
-        MonoBehaviour* owner = r.owner.Get();
+        ScriptBehaviour* owner = r.owner.Get();
         bool ownerGone = owner == nullptr || !owner->gameObject().activeInHierarchy();
         if (r.stopped || ownerGone) {
             r.handle.destroy();

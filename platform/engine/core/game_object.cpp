@@ -204,11 +204,11 @@ void Behaviour::VisitFields(FieldVisitor& visitor) {
     Field(visitor, "enabled", enabled_);
 }
 
-void MonoBehaviour::StartRoutine(Routine routine) {
+void ScriptBehaviour::StartRoutine(Routine routine) {
     Engine::Current().StartRoutine(*this, std::move(routine));
 }
 
-void MonoBehaviour::StopAllRoutines() {
+void ScriptBehaviour::StopAllRoutines() {
     Engine::Current().StopRoutines(*this);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// Routines: C++20 coroutines resumed by the engine's player loop, owned by a MonoBehaviour.
+// Routines: C++20 coroutines resumed by the engine's player loop, owned by a ScriptBehaviour.
 //   engine::Routine Fade() { while (...) { ...; co_await engine::NextFrame{}; } }
 //   StartRoutine(Fade());
 // `co_await NextFrame{}` resumes in the continuation stage of the next frame; `co_await

@@ -258,17 +258,17 @@ void PhysicsWorld::WriteBack() {
 
 namespace {
 
-void CollectReceivers(GameObject& go, std::vector<Ref<MonoBehaviour>>& out) {
+void CollectReceivers(GameObject& go, std::vector<Ref<ScriptBehaviour>>& out) {
     for (const auto& c : go.components()) {
-        if (auto* mono = dynamic_cast<MonoBehaviour*>(c.get())) {
+        if (auto* mono = dynamic_cast<ScriptBehaviour*>(c.get())) {
             out.emplace_back(*mono);
         }
     }
 }
 
 // Behaviours on the object carrying `own`'s body, then on `own`'s object when that differs.
-std::vector<Ref<MonoBehaviour>> ReceiversOf(Collider2D& own) {
-    std::vector<Ref<MonoBehaviour>> out;
+std::vector<Ref<ScriptBehaviour>> ReceiversOf(Collider2D& own) {
+    std::vector<Ref<ScriptBehaviour>> out;
     GameObject* bodyObject =
         own.attachedRigidbody() != nullptr ? &own.attachedRigidbody()->gameObject() : nullptr;
     if (bodyObject != nullptr) {
@@ -291,14 +291,14 @@ void PhysicsWorld::Deliver() {
         if (own == nullptr || other == nullptr) {
             return;
         }
-        std::vector<Ref<MonoBehaviour>> receivers = ReceiversOf(*own);
+        std::vector<Ref<ScriptBehaviour>> receivers = ReceiversOf(*own);
         std::vector<ContactPoint2D> points = event.points;
         for (auto& p : points) {
             p.normal = p.normal * normalSign;
         }
         Collision2D collision(*other, *own, std::move(points));
         for (const auto& receiverRef : receivers) {
-            MonoBehaviour* receiver = receiverRef.Get();
+            ScriptBehaviour* receiver = receiverRef.Get();
             // An earlier callback may have destroyed or switched off any party.
             if (receiver == nullptr || !ownRef || !otherRef ||
                 !receiver->gameObject().activeInHierarchy()) {

@@ -8,7 +8,7 @@
 //   3. write the poses of moving bodies back to their transforms;
 //   4. deliver the contacts that began in the step (OnCollisionEnter2D / OnTriggerEnter2D), once
 //      per collider pair, to the behaviours on the body's object and on the collider's object.
-// Receivers are the MonoBehaviours of those objects while the object is active (a behaviour
+// Receivers are the ScriptBehaviours of those objects while the object is active (a behaviour
 // switched off still hears of contacts, so it can switch itself back on). A callback may
 // destroy or switch off any party: later deliveries of the same step skip what is gone.
 // A layer change of an object applies to contacts that begin after it.
