@@ -240,6 +240,7 @@ TEST_F(ShapesTest, LineOfTrianglesBuiltWhileParkedFallsWhenSimulated) {
     }
     EXPECT_EQ(Physics2D::OverlapPoint({0, 3}), nullptr);  // parked: not in queries
     EXPECT_EQ(world().PieceCount(poly), 2 * n - 2);
+    EXPECT_EQ(world().ShapeCount(poly), 1u);  // a straight run: one box for Box2D
     body.SetSimulated(true);
     body.AddForce({0, -50});
     Step(80);

@@ -6,7 +6,8 @@
 //
 // Box2D aborts the process on degenerate polygons, so every piece is checked first: a piece
 // whose points weld together, that is collinear, has more than 8 vertices or holds a NaN or
-// infinite value is left out with a logged warning naming the object.
+// infinite value is left out with a logged warning naming the object. The pieces that pass go to
+// Box2D joined where they can be (piece_merge.h): the shape is the same, in fewer pieces.
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
@@ -70,11 +71,12 @@ class Collider2D : public Behaviour {
     Vec2 offset_{};
     float friction_ = 0.4f;
 
-    bool registered_ = false;                  // known to the world (active and enabled)
-    bool dirty_ = false;                       // waits in the world's rebuild list
-    bool listed_ = false;                      // in its body's collider list, or in the static list
-    ObjectId attachedBody_;                    // a Rigidbody2D; none while static
-    std::vector<b2Fixture*> fixtures_;         // owned by the body they sit on
+    bool registered_ = false;           // known to the world (active and enabled)
+    bool dirty_ = false;                // waits in the world's rebuild list
+    bool listed_ = false;               // in its body's collider list, or in the static list
+    ObjectId attachedBody_;             // a Rigidbody2D; none while static
+    std::vector<b2Fixture*> fixtures_;  // owned by the body they sit on
+    std::size_t piecesTaken_ = 0;       // pieces that passed the checks (joined into fixtures_)
     float placement_[6] = {1, 0, 0, 1, 0, 0};  // body-frame placement the fixtures were built for
     std::string lastWarning_;  // the last shape warning logged, so a rebuild does not repeat it
 };

@@ -6,6 +6,7 @@
 #include "engine/physics/contact_gatherer.h"
 #include "engine/physics/convex_piece.h"
 #include "engine/physics/mass_properties.h"
+#include "engine/physics/piece_merge.h"
 #include "engine/physics/rigidbody2d.h"
 #include "engine/physics/shape_placement.h"
 
@@ -512,6 +513,7 @@ void PhysicsWorld::DestroyFixtures(Collider2D& c) {
         f->GetBody()->DestroyFixture(f);
     }
     c.fixtures_.clear();
+    c.piecesTaken_ = 0;
 }
 
 void PhysicsWorld::DetachFromBody(Collider2D& c) {
@@ -601,6 +603,8 @@ void PhysicsWorld::CreatePieces(Collider2D& c, b2Body& target,
     def.friction = c.friction();
     def.isSensor = c.isTrigger();
     def.userData.pointer = FixtureTag(c);
+    std::vector<ConvexPolygon> polygons;
+    c.piecesTaken_ = 0;
     for (const ShapePiece& piece : pieces) {
         PieceProblem problem = piece.problem;
         if (problem == PieceProblem::None) {
@@ -612,20 +616,27 @@ void PhysicsWorld::CreatePieces(Collider2D& c, b2Body& target,
             warn(piece, problem);
             continue;
         }
-        b2PolygonShape polygon;
-        b2CircleShape circle;
+        ++c.piecesTaken_;
         if (piece.kind == ShapePiece::Kind::Circle) {
+            b2CircleShape circle;
             circle.m_p = ToB2(piece.center);
             circle.m_radius = piece.radius;
             def.shape = &circle;
+            c.fixtures_.push_back(target.CreateFixture(&def));
         } else {
-            b2Vec2 pts[b2_maxPolygonVertices];
-            for (std::size_t i = 0; i < piece.points.size(); ++i) {
-                pts[i] = ToB2(piece.points[i]);
-            }
-            polygon.Set(pts, static_cast<int32>(piece.points.size()));
-            def.shape = &polygon;
+            ConvexPolygon& polygon = polygons.emplace_back();
+            std::copy(piece.points.begin(), piece.points.end(), polygon.points.begin());
+            polygon.count = piece.points.size();
         }
+    }
+    for (const ConvexPolygon& merged : MergeConvexPieces(polygons)) {
+        b2Vec2 pts[b2_maxPolygonVertices];
+        for (std::size_t i = 0; i < merged.count; ++i) {
+            pts[i] = ToB2(merged.points[i]);
+        }
+        b2PolygonShape polygon;
+        polygon.Set(pts, static_cast<int32>(merged.count));
+        def.shape = &polygon;
         c.fixtures_.push_back(target.CreateFixture(&def));
     }
     if (warnings != c.lastWarning_) {
@@ -637,6 +648,10 @@ void PhysicsWorld::CreatePieces(Collider2D& c, b2Body& target,
 }
 
 std::size_t PhysicsWorld::PieceCount(const Collider2D& collider) const {
+    return collider.piecesTaken_;
+}
+
+std::size_t PhysicsWorld::ShapeCount(const Collider2D& collider) const {
     return collider.fixtures_.size();
 }
 

@@ -47,8 +47,12 @@ class PhysicsWorld : public EngineService {
     bool GetIgnoreLayerCollision(int layer1, int layer2) const;
     bool LayersCollide(int layer1, int layer2) const;
 
-    // The number of Box2D pieces a collider has right now (after Sync), for checks and tools.
+    // The number of a collider's pieces the world took (after Sync): all but those refused with a
+    // warning. For checks and tools.
     std::size_t PieceCount(const Collider2D& collider) const;
+    // The number of Box2D shapes made of them: neighbouring polygon pieces are joined into one
+    // where their union is convex (see piece_merge.h), so this may be fewer.
+    std::size_t ShapeCount(const Collider2D& collider) const;
     std::size_t stepCount() const { return stepCount_; }
 
     // From the components' lifecycle hooks and setters.
