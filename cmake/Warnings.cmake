@@ -23,14 +23,15 @@ function(vantle_library name)
     target_link_libraries(${name} PUBLIC vantle_options ${ARG_DEPS})
 endfunction()
 
-# Adds a GoogleTest executable registered with CTest.
+# Adds a GoogleTest executable registered with CTest; PROPERTIES (name value ...) go on each of
+# its tests.
 function(vantle_test name)
-    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PROPERTIES" ${ARGN})
     add_executable(${name} ${ARG_SOURCES})
     target_link_libraries(${name} PRIVATE vantle_options ${ARG_DEPS} GTest::gtest GTest::gtest_main
         GTest::gmock)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+        PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${ARG_PROPERTIES})
 endfunction()
 
 # Adds a Google Benchmark executable (not run by the tests).

@@ -143,7 +143,9 @@ void GameManager::LoadLevel() {
         throw engine::NullReferenceException("No layout named '" + std::to_string(layout) +
                                              "' in the layout bundle.");
     }
-    engine::Trace::Emit("level", {{"id", levelId}, {"layout", layout}});
+    engine::Trace::Emit(
+        "level",
+        {{"id", levelId}, {"layout", layout}, {"budget", LineLengthBudgetOf(layoutTemplate)}});
     m_LevelObject = &engine::Instantiate(*layoutTemplate, &m_PlayRoot->transform(), false);
     m_GameTime = kLevelTime;
     m_TracedSeconds = -1;

@@ -9,9 +9,9 @@
 // Placed in the game scene with m_PlayRoot and the twelve tuning values set there. Main thread
 // only.
 //
-// Trace events: "status" {status} on every change, "level" {id, layout} at every level load,
-// "time" {seconds} at every level load and whenever the whole seconds raised with
-// OnGameTimeUpdate change, "hint" {points} with every OnHint.
+// Trace events: "status" {status} on every change, "level" {id, layout, budget} at every level
+// load (budget: the line's length budget), "time" {seconds} at every level load and whenever the
+// whole seconds raised with OnGameTimeUpdate change, "hint" {points} with every OnHint.
 
 #include "async/task.h"
 #include "engine/core/game_object.h"
@@ -145,7 +145,10 @@ class GameManager : public GameFramework::MonoSingleton<GameManager> {
     engine::Vec3 GetTargetNearby(engine::Vec3 position) const;
     // The line drawer under the play root ("LineDrawer" of the component bundle).
     void GenerateLineDrawer();
-    // Raises OnLineLengthUpdate; true once the budget m_LineLengthMax is reached.
+    // The current level's length budget: its layout's own (LevelLayout) when it sets one, else
+    // m_LineLengthMax.
+    float LineLengthBudget() const;
+    // Raises OnLineLengthUpdate; true once the length reaches LineLengthBudget.
     bool UpdateLineLength(float length);
     // Marks the booster in use and raises OnHint with the world positions of the level's "Line"
     // children, in order. engine::InvalidOperationException without a level or a "Line".
@@ -177,6 +180,7 @@ class GameManager : public GameFramework::MonoSingleton<GameManager> {
 
   private:
     void LoadLevel();
+    float LineLengthBudgetOf(const engine::GameObject* layout) const;
     // The win sequence: status Win, mask, a second, the coins, the win state, sound, analytics.
     async::Task<void> GameWin();
     async::Task<void> FailSequence();

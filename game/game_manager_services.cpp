@@ -7,6 +7,7 @@
 #include "game/attacker_allocation.h"
 #include "game/attacker_nest.h"
 #include "game/game_manager.h"
+#include "game/level_layout.h"
 #include "game/resources_manager.h"
 #include "game/role_ctrl.h"
 #include "game/skin_data.h"
@@ -92,9 +93,18 @@ void GameManager::GenerateLineDrawer() {
     engine::Instantiate(*drawer, &m_PlayRoot->transform(), false);
 }
 
+float GameManager::LineLengthBudgetOf(const engine::GameObject* layout) const {
+    const LevelLayout* own = layout != nullptr ? layout->GetComponent<LevelLayout>() : nullptr;
+    return own != nullptr && own->m_LineLengthMax > 0.0f ? own->m_LineLengthMax : m_LineLengthMax;
+}
+
+float GameManager::LineLengthBudget() const {
+    return LineLengthBudgetOf(m_LevelObject.Get());
+}
+
 bool GameManager::UpdateLineLength(float length) {
     OnLineLengthUpdate.Invoke(length);
-    return length >= m_LineLengthMax;
+    return length >= LineLengthBudget();
 }
 
 void GameManager::Hint() {

@@ -16,6 +16,7 @@
 #include "game/game_manager.h"
 #include "game/guide_manager.h"
 #include "game/level_config.h"
+#include "game/level_layout.h"
 #include "game/line_drawer.h"
 #include "game/obstacle_object.h"
 #include "game/obstacle_river.h"
@@ -46,6 +47,7 @@ void RegisterGameTypes() {
         engine::ComponentRegistry::EnsureRegistered<AttackerTooth>();
         engine::ComponentRegistry::EnsureRegistered<RescueObject>();
         engine::ComponentRegistry::EnsureRegistered<RolePoint>();
+        engine::ComponentRegistry::EnsureRegistered<LevelLayout>();
         engine::ComponentRegistry::EnsureRegistered<DistanceDetection>();
         engine::ComponentRegistry::EnsureRegistered<MyNamespace::ObstacleRiver>();
         engine::ComponentRegistry::EnsureRegistered<Timer>();

@@ -2,6 +2,7 @@
 
 #include "engine/physics/collider2d.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/level_layout.h"
 
 #include <fmt/format.h>
 
@@ -151,6 +152,28 @@ class Checker {
         }
         if (points < 2)
             Problem("its \"Line\" has {} points; the solution path needs at least two", points);
+        Rules(*line);
+    }
+
+    void Rules(const engine::GameObject& line) {
+        const auto* own = root_.GetComponent<MyGame::LevelLayout>();
+        if (rules_.requireIdea && (own == nullptr || own->m_Idea.empty()))
+            Problem(
+                "it names no idea: its root needs a LevelLayout whose m_Idea says what the "
+                "level turns on");
+        float budget =
+            own != nullptr && own->m_LineLengthMax > 0 ? own->m_LineLengthMax : rules_.lineBudget;
+        if (budget <= 0)
+            return;
+        float length = 0;
+        const auto& points = line.transform().children();
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            engine::Vec2 a = points[i - 1]->position().xy(), b = points[i]->position().xy();
+            length += std::hypot(b.x - a.x, b.y - a.y);
+        }
+        if (length > budget - rules_.budgetSpare)
+            Problem("its solution path is {:.2f} long; the budget {:.2f} needs {:.2f} to spare",
+                    length, budget, rules_.budgetSpare);
     }
 
     void Shapes() {

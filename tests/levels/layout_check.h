@@ -5,7 +5,9 @@
 // (`RolePoint`), one to five attacker nests (`AttackerNest`) and a child "Line" with at least two
 // points; every collider, sprite and solution point lies inside the walls of a 9:16 screen, and
 // neither a nest nor the character point sits inside (or within `spawnClearance` of) a solid
-// collider of the layout, where attackers or the character would start stuck.
+// collider of the layout, where attackers or the character would start stuck. Its root's
+// `LevelLayout` names the idea the level turns on (where `requireIdea`), and the solution path
+// fits the level's length budget (its own, or `lineBudget` when it sets none) with room to spare.
 
 #include "engine/core/game_object.h"
 
@@ -27,6 +29,9 @@ struct LayoutRules {
     int minNests = 1;
     int maxNests = 5;
     float spawnClearance = 0.25f;  // about an attacker's radius
+    bool requireIdea = true;
+    float lineBudget = 0.0f;   // the game's budget; 0: the path's length is not checked
+    float budgetSpare = 0.3f;  // a hand's line is a little longer than the path
 };
 
 // Problems with the asset names of a layout bundle: they must be exactly

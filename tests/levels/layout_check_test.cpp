@@ -4,6 +4,7 @@
 #include "engine/core/engine.h"
 #include "engine/physics/box_collider2d.h"
 #include "engine/physics/circle_collider2d.h"
+#include "game/level_layout.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -36,9 +37,10 @@ class LayoutCheckTest : public ::testing::Test {
         block.AddComponent<engine::BoxCollider2D>().SetSize(size);
         return block;
     }
-    // One nest over a character on a ledge, and a two-point path: sound.
+    // One nest over a character on a ledge, a two-point path and its idea: sound.
     engine::GameObject& Sound() {
         auto& root = engine::GameObject::CreateTemplate("7");
+        root.AddComponent<MyGame::LevelLayout>().m_Idea = "a roof";
         Child(root, "Role", {0, -1}).AddComponent<RolePoint>();
         Child(root, "Nest", {0, 6}).AddComponent<AttackerNest>();
         Block(root, "Ledge", {0, -2.5f}, {4, 1});
@@ -54,6 +56,9 @@ class LayoutCheckTest : public ::testing::Test {
 TEST_F(LayoutCheckTest, EachFaultIsNamedAndASoundLayoutPasses) {
     auto child = [](engine::GameObject& root, const char* name) -> engine::GameObject& {
         return root.transform().Find(name)->gameObject();
+    };
+    auto own = [](engine::GameObject& root) -> MyGame::LevelLayout& {
+        return *root.GetComponent<MyGame::LevelLayout>();
     };
     struct Case {
         const char* what;
@@ -85,6 +90,13 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedAndASoundLayoutPasses) {
              Child(r, "R2", {3, 0}).AddComponent<RolePoint>();
          },
          "it has 2 character points (RolePoint); it needs exactly one"},
+        {"no idea", [&](engine::GameObject& r) { own(r).m_Idea.clear(); },
+         "it names no idea: its root needs a LevelLayout"},
+        {"a path as long as its own budget",
+         [&](engine::GameObject& r) { own(r).m_LineLengthMax = 4; },
+         "its solution path is 4.00 long; the budget 4.00 needs 0.30 to spare"},
+        {"a path that fits the level's own budget, which replaces the game's",
+         [&](engine::GameObject& r) { own(r).m_LineLengthMax = 4.5f; }, ""},
         {"a block through the right wall",
          [&](engine::GameObject& r) {
              Block(r, "Wall", {5.2f, 0}, {1, 1});
@@ -143,7 +155,9 @@ TEST_F(LayoutCheckTest, EachFaultIsNamedAndASoundLayoutPasses) {
         SCOPED_TRACE(c.what);
         auto& layout = Sound();
         c.change(layout);
-        auto problems = levels::CheckLayout(layout);
+        levels::LayoutRules rules;
+        rules.lineBudget = 9.0f;
+        auto problems = levels::CheckLayout(layout, rules);
         if (c.problem.empty()) {
             EXPECT_THAT(problems, IsEmpty());
         } else {

@@ -4,6 +4,7 @@
 #include "game/game_manager.h"
 #include "game/resources_manager.h"
 #include "tests/levels/layout_check.h"
+#include "tests/levels/proof_plays.h"
 #include "tests/levels/shipped_layouts.h"
 
 #include <SDL.h>
@@ -29,7 +30,11 @@ TEST(ShippedLayouts, PassTheLayoutChecker) {
     for (int number : LayoutNumbers()) {
         engine::GameObject* layout = MyGame::ResourcesManager::Instance().GetLayout(number);
         ASSERT_NE(layout, nullptr) << number;
-        EXPECT_THAT(levels::CheckLayout(*layout), ::testing::IsEmpty()) << "layout " << number;
+        levels::LayoutRules rules;
+        rules.requireIdea = levels::IsRebuilt(number);
+        rules.lineBudget = MyGame::GameManager::Instance().m_LineLengthMax;
+        EXPECT_THAT(levels::CheckLayout(*layout, rules), ::testing::IsEmpty())
+            << "layout " << number;
     }
 }
 

@@ -1,5 +1,6 @@
 #include "tests/levels/level_run.h"
 
+#include "tests/levels/strokes.h"
 #include "tests/support/built_game.h"
 
 #include "engine/core/camera.h"
@@ -12,7 +13,7 @@
 #include "game/fail_state.h"
 #include "game/game_manager.h"
 #include "game/game_state.h"
-#include "game/line_scenario_commands.h"
+#include "game/level_layout.h"
 #include "game/player_data.h"
 #include "game/win_state.h"
 
@@ -79,7 +80,13 @@ int LevelRunner::LayoutCount() const {
 }
 
 float LevelRunner::LineBudget() const {
-    return Manager().m_LineLengthMax;
+    return Manager().LineLengthBudget();
+}
+
+std::string LevelRunner::Idea() const {
+    engine::GameObject* level = Manager().LevelObject();
+    const auto* rules = level != nullptr ? level->GetComponent<MyGame::LevelLayout>() : nullptr;
+    return rules != nullptr ? rules->m_Idea : std::string();
 }
 
 float LevelRunner::LineWidth() const {
@@ -101,19 +108,23 @@ void LevelRunner::Load(int layout, std::uint32_t seed) {
     Frame();
 }
 
-std::vector<engine::Vec2> LevelRunner::HintStroke() const {
-    std::vector<engine::Vec3> path;
+std::vector<engine::Vec2> LevelRunner::SolutionPoints() const {
+    std::vector<engine::Vec2> points;
     engine::GameObject* level = Manager().LevelObject();
     engine::Transform* line = level != nullptr ? level->transform().Find("Line") : nullptr;
-    if (line == nullptr)
-        return {};
-    for (engine::Transform* point : line->children())
-        path.push_back(point->position());
-    // The points `draw-hint` feeds, one a frame.
-    std::vector<engine::Vec2> stroke;
-    for (engine::Vec3 p : MyGame::TracePath(path, Manager().PointDistanceMin() * 1.001f))
-        stroke.push_back(p.xy());
-    return stroke;
+    if (line != nullptr)
+        for (engine::Transform* point : line->children())
+            points.push_back(point->position().xy());
+    return points;
+}
+
+float LevelRunner::HintSpacing() const {
+    return Manager().PointDistanceMin() * 1.001f;
+}
+
+// The points `draw-hint` feeds, one a frame.
+std::vector<engine::Vec2> LevelRunner::HintStroke() const {
+    return Trace(SolutionPoints(), HintSpacing());
 }
 
 engine::Vec2 LevelRunner::CharacterPoint() const {

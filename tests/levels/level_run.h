@@ -37,14 +37,18 @@ class LevelRunner {
     // points; a single point is a tap) and runs until the verdict.
     Outcome Play(int layout, std::uint32_t seed, const std::vector<engine::Vec2>& stroke);
 
-    // For the layout loaded by Load: its solution path as `draw-hint` traces it (a point about
-    // every m_PointDistanceMin), its character point, and whether a point is free of colliders.
+    // For the layout loaded by Load: its solution path (the points under "Line", and as
+    // `draw-hint` traces it: a point about every m_PointDistanceMin), its character point,
+    // whether a point is free of colliders, its length budget and the idea it names.
     void Load(int layout, std::uint32_t seed);
+    std::vector<engine::Vec2> SolutionPoints() const;
     std::vector<engine::Vec2> HintStroke() const;
+    float HintSpacing() const;
     engine::Vec2 CharacterPoint() const;
     bool IsFree(engine::Vec2 point) const;
     float LineBudget() const;
     float LineWidth() const;
+    std::string Idea() const;
     int LayoutCount() const;
 
     // Play on the layout already loaded by Load.

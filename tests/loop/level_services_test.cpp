@@ -4,6 +4,7 @@
 
 #include "game/attacker_allocation.h"
 #include "game/attacker_nest.h"
+#include "game/level_layout.h"
 #include "game/resources_manager.h"
 
 #include <gmock/gmock.h>
@@ -117,6 +118,16 @@ TEST_F(LevelServicesTest, TheLineLengthReachesTheBudgetAtItsValue) {
     EXPECT_FALSE(game().UpdateLineLength(budget - 0.01f));
     EXPECT_TRUE(game().UpdateLineLength(budget));
     EXPECT_THAT(lengths, ElementsAre(budget - 0.01f, budget));
+}
+
+TEST_F(LevelServicesTest, ALayoutsOwnBudgetReplacesTheGamesWhenItSetsOne) {
+    Play();
+    auto& rules = game().LevelObject()->AddComponent<MyGame::LevelLayout>();
+    EXPECT_EQ(game().LineLengthBudget(), game().m_LineLengthMax) << "0 keeps the game's";
+    rules.m_LineLengthMax = 3.0f;
+    EXPECT_EQ(game().LineLengthBudget(), 3.0f);
+    EXPECT_FALSE(game().UpdateLineLength(2.99f));
+    EXPECT_TRUE(game().UpdateLineLength(3.0f));
 }
 
 TEST_F(LevelServicesTest, TheCharacterViewIsRebuiltOnlyForANewRole) {
