@@ -22,6 +22,9 @@ void ButtonClickAnim::VisitFields(engine::FieldVisitor& visitor) {
 }
 
 void ButtonClickAnim::Awake() {
+    if (m_IdleScaleTime <= 0.0f) {
+        return;  // no pulse: an instant one would leave the button at the pulse's peak for good
+    }
     m_IdleSequence =
         tween::NewSequence()
             .Append(tween::Scale(transform(), kIdlePeak, m_IdleScaleTime).SetEase(m_IdleCurve))
@@ -57,6 +60,16 @@ void ButtonClickAnim::PlayPressAnim() {
 void ButtonClickAnim::PlayReleaseAnim() {
     m_ClickSequence.Kill();
     m_ClickSequence = WobbleTo(1.0f, -1.0f).OnComplete([this] { RestartIdle(); });
+}
+
+void ButtonClickAnim::ReturnToRest() {
+    m_ClickSequence.Kill();
+    m_ClickSequence = {};
+    transform().SetLocalScale({1.0f, 1.0f, 1.0f});
+    RestartIdle();
+    if (!isActiveAndEnabled()) {
+        m_IdleSequence.Pause();  // OnEnable plays it
+    }
 }
 
 void ButtonClickAnim::RestartIdle() {

@@ -1,8 +1,12 @@
 #pragma once
 // A button's press feedback. Idle, the button pulses (m_IdleCurve over m_IdleScaleTime, toward
-// scale 1.1, looping) while its object is enabled. A press shrinks it to m_MinScale and wobbles
-// there; a release springs it back to 1, wobbles, then restarts the pulse from its beginning.
-// With the defaults a press and a release each take 0.1 + 12 * 0.05 = 0.7 s.
+// scale 1.1, looping) while its object is enabled; with no pulse time (0, the default) it rests at
+// scale 1. A press shrinks it to m_MinScale and wobbles there; a release springs it back to 1,
+// wobbles, then restarts the pulse from its beginning. With the defaults a press and a release
+// each take 0.1 + 12 * 0.05 = 0.7 s.
+//
+// A screen that hides does not disable its objects, so a click that hides its own screen leaves
+// the release running unseen; the screen calls ReturnToRest when it shows again.
 
 #include "engine/core/component.h"
 #include "engine/ui/event_handlers.h"
@@ -25,6 +29,9 @@ class ButtonClickAnim : public engine::ScriptBehaviour,
     void OnPointerDown(engine::PointerEventData& eventData) override;
     void OnPointerUp(engine::PointerEventData& eventData) override;
     void VisitFields(engine::FieldVisitor& visitor) override;
+
+    // Ends a press or release where it stands: scale 1, the pulse from its beginning.
+    void ReturnToRest();
 
   protected:
     void Awake() override;

@@ -5,8 +5,11 @@
 #include "engine/core/camera.h"
 #include "engine/core/trace.h"
 #include "engine/render/sorting_layer.h"
+#include "framework/ui/button_click_anim.h"
 #include "framework/ui/ui_manager.h"
 #include "tween/shortcuts.h"
+
+#include <vector>
 
 namespace GameFramework {
 namespace {
@@ -50,6 +53,7 @@ void UIBase::OnClose() {
 void UIBase::Show() {
     TraceScreen("show", *this);
     OnEnter();
+    ButtonsToRest();
     m_CanvasGroup->alpha = 1.0f;
     if (ShowAnimation() == UIShowAnimation::Scale) {
         // Input goes through until the panel has grown; a screen coming back from hidden
@@ -75,6 +79,16 @@ void UIBase::Hide() {
     m_CanvasGroup->blocksRaycasts = false;
     if (MaskAlpha() > 0.0f) {
         UIManager::Instance().InactiveMask();
+    }
+}
+
+// A click that hid this screen left its button's release running unseen (or cut it off when the
+// screen's object went inactive): the player sees every button at rest when the screen is back.
+void UIBase::ButtonsToRest() {
+    std::vector<ButtonClickAnim*> buttons;
+    gameObject().GetComponentsInChildren(buttons, true);
+    for (ButtonClickAnim* button : buttons) {
+        button->ReturnToRest();
     }
 }
 

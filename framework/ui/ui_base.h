@@ -25,8 +25,8 @@ class UIBase : public engine::ScriptBehaviour {
 
     // Alpha 0, input through. The mask is left to UIManager.
     virtual void OnClose();
-    // OnEnter, alpha 1, then input blocking at once or at the end of the scale-in, and the mask
-    // at MaskAlpha when that is above 0.
+    // OnEnter, every button of the screen at rest, alpha 1, then input blocking at once or at the
+    // end of the scale-in, and the mask at MaskAlpha when that is above 0.
     virtual void Show();
     // Alpha 0, input through, and the mask out when this screen has one.
     virtual void Hide();
@@ -63,6 +63,7 @@ class UIBase : public engine::ScriptBehaviour {
   private:
     void OnScaleInComplete();
     void StopScaleIn();
+    void ButtonsToRest();
 
     tween::Tween m_ScaleIn;
 };

@@ -131,6 +131,83 @@ TEST_F(ClickAnimTest, AReleaseDuringThePressSpringsBackFromTheScaleReached) {
     EXPECT_NEAR(Scale(), 1.0f, 1e-4);
 }
 
+class UIShop : public UIBase {};
+
+// Opens the shop, hiding the screen the button stands on.
+class ShopButton : public UIButton {
+  protected:
+    void OnClick() override {
+        UIButton::OnClick();
+        UIManager::Instance().Open<UIShop>();
+    }
+};
+
+// The home screen's button opens the shop; a second button beside it is never pressed.
+class ButtonAtRestTest : public WidgetTest {
+  protected:
+    ButtonAtRestTest() : m_Home(AddTemplate<UIGame>("UIGame")) {
+        engine::Transform& panel = m_Home.transform().GetChild(0);
+        panel.GetChild(0).gameObject().AddComponent<ShopButton>();
+        engine::RectTransform& neighbour = UiObject("Neighbour", &panel, true);
+        neighbour.SetAnchoredPosition({0, 200});
+        neighbour.gameObject().AddComponent<engine::Image>();
+        neighbour.gameObject().AddComponent<engine::Button>();
+        AddTemplate<UIShop>("UIShop");
+    }
+    // Both buttons carry the press feedback, with the template value given here.
+    UIGame& OpenHome(float idleScaleTime) {
+        for (engine::Transform* button :
+             {&Pressed(m_Home.transform()), &Neighbour(m_Home.transform())}) {
+            auto& anim = button->gameObject().AddComponent<ButtonClickAnim>();
+            anim.m_IdleScaleTime = idleScaleTime;
+            anim.m_IdleCurve = tween::Curve({{0.0f, 0.0f}, {0.5f, 1.0f}, {1.0f, 0.0f}});
+        }
+        return manager->Open<UIGame>();
+    }
+    static engine::Transform& Pressed(const engine::Transform& home) {
+        return home.GetChild(0).GetChild(0);
+    }
+    static engine::Transform& Neighbour(const engine::Transform& home) {
+        return home.GetChild(0).GetChild(1);
+    }
+    static float ScaleOf(engine::Transform& t) { return t.localScale().x; }
+
+  private:
+    engine::GameObject& m_Home;
+};
+
+TEST_F(ButtonAtRestTest, AButtonWhoseClickHidesItsScreenIsAtRestWhenTheScreenShowsAgain) {
+    // The templates leave the pulse time at 0: no pulse, the buttons rest at scale 1.
+    UIGame& home = OpenHome(0.0f);
+    Run(0.5);
+    EXPECT_FLOAT_EQ(ScaleOf(Pressed(home.transform())), 1.0f);
+    EXPECT_FLOAT_EQ(ScaleOf(Neighbour(home.transform())), 1.0f)
+        << "a button never pressed rests at 1";
+    Tap(ButtonPoint());
+    ASSERT_EQ(manager->Stack().back()->gameObject().name(), "UIShop");
+    Run(0.1);  // the release is still wobbling when the shop closes
+    manager->Close();
+    EXPECT_FLOAT_EQ(ScaleOf(Pressed(home.transform())), 1.0f)
+        << "at rest the moment its screen shows";
+    Run(1.0);
+    EXPECT_FLOAT_EQ(ScaleOf(Pressed(home.transform())), 1.0f);
+    EXPECT_FLOAT_EQ(ScaleOf(Neighbour(home.transform())), 1.0f);
+}
+
+TEST_F(ButtonAtRestTest, APulsingButtonComesBackAtThePulsesStart) {
+    UIGame& home = OpenHome(1.0f);
+    Run(0.5);
+    EXPECT_NEAR(ScaleOf(Neighbour(home.transform())), 1.1f, 1e-3) << "half way through a pulse";
+    Tap(ButtonPoint());
+    Run(0.2);
+    manager->Close();
+    EXPECT_FLOAT_EQ(ScaleOf(Pressed(home.transform())), 1.0f);
+    EXPECT_FLOAT_EQ(ScaleOf(Neighbour(home.transform())), 1.0f) << "every button of the screen";
+    Run(0.5);
+    EXPECT_NEAR(ScaleOf(Pressed(home.transform())), 1.1f, 1e-3)
+        << "pulsing again from its beginning";
+}
+
 TEST_F(WidgetTest, BreatheAndLightRotationLoop) {
     engine::RectTransform& canvas = UiObject("Canvas", nullptr);
     canvas.gameObject().AddComponent<engine::Canvas>();
