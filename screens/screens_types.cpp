@@ -16,6 +16,7 @@
 #include "screens/skin_item.h"
 #include "screens/skin_view.h"
 #include "screens/skip_button.h"
+#include "screens/switch_icon.h"
 #include "screens/time_label.h"
 #include "screens/ui_fail.h"
 #include "screens/ui_game.h"
@@ -50,6 +51,7 @@ void RegisterScreensTypes() {
     ComponentRegistry::EnsureRegistered<SelectCtrl>();
     ComponentRegistry::EnsureRegistered<SkinView>();
     ComponentRegistry::EnsureRegistered<SkinItem>();
+    ComponentRegistry::EnsureRegistered<SwitchIcon>();
 }
 
 void RegisterAllContentTypes() {

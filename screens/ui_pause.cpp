@@ -6,6 +6,7 @@
 #include "game/game_manager.h"
 #include "game/game_state.h"
 #include "game/main_state.h"
+#include "screens/switch_icon.h"
 #include "screens/switch_sprite.h"
 
 namespace MyGame {
@@ -73,10 +74,12 @@ void UIPause::ToggleAudio() {
 
 void UIPause::RefreshAudioIcon() {
     m_AudioImage->sprite = SwitchSprite(m_AudioIcon, UserSettings::AudioEnabled().Value());
+    RefreshSwitchIcons(*this);
 }
 
 void UIPause::RefreshMusicIcon() {
     m_MusicImage->sprite = SwitchSprite(m_MusicIcon, UserSettings::MusicEnabled().Value());
+    RefreshSwitchIcons(*this);
 }
 
 }  // namespace MyGame

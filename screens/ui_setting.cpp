@@ -8,6 +8,7 @@
 #include "game/game_manager.h"
 #include "game/game_state.h"
 #include "game/main_state.h"
+#include "screens/switch_icon.h"
 #include "screens/switch_sprite.h"
 #include "services/ad_manager.h"
 
@@ -89,10 +90,12 @@ void UISetting::OnPrivacyClick() {
 
 void UISetting::RefreshAudioIcon() {
     m_AudioImage->sprite = SwitchSprite(m_SwitchSprites, UserSettings::AudioEnabled().Value());
+    RefreshSwitchIcons(*this);
 }
 
 void UISetting::RefreshVibrateIcon() {
     m_VibrateImage->sprite = SwitchSprite(m_SwitchSprites, UserSettings::VibrateEnabled().Value());
+    RefreshSwitchIcons(*this);
 }
 
 void UISetting::BackToMain() {

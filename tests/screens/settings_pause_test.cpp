@@ -77,7 +77,7 @@ TEST_F(SettingsPause, QuitGoesHomeWhetherOrNotAnInterstitialIsReady) {
     }
 }
 
-TEST_F(SettingsPause, SwitchSpritesFollowTheirSwitchesOnBothScreensAtEveryShow) {
+TEST_F(SettingsPause, SwitchSpritesAndIconsFollowTheirSwitchesOnBothScreensAtEveryShow) {
     StartAttack();
     Click("SettingButton");
     EXPECT_EQ(SpriteOf("UISetting.m_Audio"), "switch_on");
@@ -87,9 +87,11 @@ TEST_F(SettingsPause, SwitchSpritesFollowTheirSwitchesOnBothScreensAtEveryShow) 
     EXPECT_FALSE(UserSettings::AudioEnabled().Value());
     EXPECT_FALSE(UserSettings::MusicEnabled().Value());
     EXPECT_EQ(SpriteOf("UISetting.m_Audio"), "switch_off");
+    EXPECT_EQ(SpriteOf("UISetting/Panel/Sound/Icon"), "icon_sound_off") << "the row's icon too";
     Click("UISetting.m_Vibrate");
     EXPECT_FALSE(UserSettings::VibrateEnabled().Value());
     EXPECT_EQ(SpriteOf("UISetting.m_Vibrate"), "switch_off");
+    EXPECT_EQ(SpriteOf("UISetting/Panel/Vibrate/Icon"), "icon_vibrate_off");
     EXPECT_TRUE(
         test_support::HasEvent(Trace(), "store", {{"key", "setting_vibrate"}, {"value", 0}}));
     Click("UISetting.m_CloseButton");
@@ -97,6 +99,8 @@ TEST_F(SettingsPause, SwitchSpritesFollowTheirSwitchesOnBothScreensAtEveryShow) 
     Click("PauseButton");
     EXPECT_EQ(SpriteOf("UIPause.m_AudioBtn"), "switch_off") << "changed on the other screen";
     EXPECT_EQ(SpriteOf("UIPause.m_MusicBtn"), "switch_off");
+    EXPECT_EQ(SpriteOf("UIPause/Panel/Sound/Icon"), "icon_sound_off");
+    EXPECT_EQ(SpriteOf("UIPause/Panel/Music/Icon"), "icon_music_off");
     Run(0.3);                     // the scale-in lets input through only at its end
     Click("UIPause.m_MusicBtn");  // music alone comes back
     EXPECT_TRUE(UserSettings::MusicEnabled().Value());
@@ -108,10 +112,13 @@ TEST_F(SettingsPause, SwitchSpritesFollowTheirSwitchesOnBothScreensAtEveryShow) 
     EXPECT_FALSE(UserSettings::MusicEnabled().Value());
     EXPECT_EQ(SpriteOf("UIPause.m_AudioBtn"), "switch_on");
     EXPECT_EQ(SpriteOf("UIPause.m_MusicBtn"), "switch_off") << "no sprite lags behind";
+    EXPECT_EQ(SpriteOf("UIPause/Panel/Sound/Icon"), "icon_sound_on");
+    EXPECT_EQ(SpriteOf("UIPause/Panel/Music/Icon"), "icon_music_off");
     Click("UIPause.m_Close");
 
     Click("SettingButton");
     EXPECT_EQ(SpriteOf("UISetting.m_Audio"), "switch_on");
+    EXPECT_EQ(SpriteOf("UISetting/Panel/Sound/Icon"), "icon_sound_on");
 }
 
 TEST_F(SettingsPause, PauseThenResumeGoesOnWithTheSameLevelAndTimeLeft) {
