@@ -101,22 +101,6 @@ TEST(SpearmanRank, MatchesHandWorkedCases) {
     EXPECT_NEAR(levels::Spearman({1, 2, 3}, {0.5, 0.5, 0.9}), 0.8660254, 1e-6);
 }
 
-// "7", "1-15" or nothing (all).
-std::vector<int> TableLevels() {
-    auto all = levels::LayoutNumbers();
-    const char* text = std::getenv("VANTLE_LEVELS");
-    if (text == nullptr || *text == '\0')
-        return all;
-    int from = 0, to = 0;
-    if (std::sscanf(text, "%d-%d", &from, &to) < 2)
-        to = from;
-    std::vector<int> out;
-    for (int layout : all)
-        if (layout >= from && layout <= to)
-            out.push_back(layout);
-    return out;
-}
-
 TEST(LevelTable, DISABLED_PrintsTheWinsOfEveryLayout) {
     const char* seedText = std::getenv("VANTLE_FIRST_SEED");
     int first = seedText != nullptr ? std::atoi(seedText) : 1;
@@ -131,7 +115,7 @@ TEST(LevelTable, DISABLED_PrintsTheWinsOfEveryLayout) {
         "seeds {} to {}; wins out of {} unless marked\n{} random /{} | tap lost |\n{}---|---|\n",
         first, first + levels::kSeeds - 1, levels::kSeeds, head, levels::kRandomStrokes, rule);
     std::vector<double> level, trySums, randoms;
-    for (int layout : TableLevels()) {
+    for (int layout : levels::LevelsAsked()) {
         int solution =
             levels::Count(layout, levels::kSeeds, Result::Won, levels::Solution(), first);
         int worst = levels::kVariationSeeds, perfect = 0;

@@ -1,6 +1,11 @@
 // Every shipped layout passes the layout checker and starts with its character; and the contact
 // sheet of all of them at their start, tiled into docs/levels_contact_sheet.png:
 //   level_proof_tests --gtest_also_run_disabled_tests --gtest_filter='*ContactSheet*'
+// and pictures of one play of some levels (VANTLE_LEVELS as for the level table; VANTLE_PLAY names
+// the play: "solution", "dome 1.6", "box", "roof", "variation 3", "random"...; VANTLE_SEED), at
+// the end of the stroke, 1.5 s into the attack and at the verdict, into VANTLE_SHOTS (default
+// /tmp/vantle-shots):
+//   level_proof_tests --gtest_also_run_disabled_tests --gtest_filter='*LevelShots*'
 #include "game/game_manager.h"
 #include "game/resources_manager.h"
 #include "tests/levels/layout_check.h"
@@ -13,6 +18,9 @@
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -73,6 +81,44 @@ TEST(LevelContactSheet, DISABLED_TilesEveryLayoutAtItsStart) {
     SDL_FreeSurface(sheet);
     std::filesystem::remove(shot);
     fmt::print("wrote {}\n", out.string());
+}
+
+TEST(LevelShots, DISABLED_PicturesOnePlayOfSomeLevels) {
+    auto env = [](const char* name, const char* otherwise) {
+        const char* value = std::getenv(name);
+        return std::string(value != nullptr && *value != '\0' ? value : otherwise);
+    };
+    std::string name = env("VANTLE_PLAY", "solution");
+    auto seed = static_cast<std::uint32_t>(std::stoul(env("VANTLE_SEED", "1")));
+    std::filesystem::path dir = env("VANTLE_SHOTS", "/tmp/vantle-shots");
+    std::filesystem::create_directories(dir);
+    std::vector<levels::Play> plays = levels::FirstTries();
+    plays.push_back(levels::Solution());
+    plays.push_back(levels::RandomBudgetStroke());
+    plays.push_back(levels::Tap());
+    for (int v = 1; v <= levels::kVariations; ++v)
+        plays.push_back(levels::Variation(v));
+    auto play = std::find_if(plays.begin(), plays.end(), [&](auto& p) { return p.name == name; });
+    ASSERT_NE(play, plays.end()) << "no play named " << name;
+    for (int layout : levels::LevelsAsked()) {
+        Runner().Load(layout, seed);
+        auto file = [&](const char* when) {
+            std::string stem = fmt::format("level-{}-{}-{}.png", layout, name, when);
+            std::replace(stem.begin(), stem.end(), ' ', '_');
+            return dir / stem;
+        };
+        bool taken = false;
+        auto outcome = Runner().PlayLoaded(play->stroke(static_cast<int>(seed)), [&](double t) {
+            if (t < 0.02)
+                Runner().Screenshot(file("0s"));
+            if (!taken && t >= 1.5) {
+                taken = Runner().Screenshot(file("1.5s"));
+            }
+        });
+        Runner().Screenshot(file(outcome.result == levels::Result::Won ? "won" : "lost"));
+        fmt::print("level {} {}: {} after {:.2f} s\n", layout, name,
+                   outcome.result == levels::Result::Won ? "won" : "lost", outcome.attackSeconds);
+    }
 }
 
 }  // namespace

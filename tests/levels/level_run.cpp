@@ -145,7 +145,8 @@ Outcome LevelRunner::Play(int layout, std::uint32_t seed, const std::vector<engi
     return PlayLoaded(stroke);
 }
 
-Outcome LevelRunner::PlayLoaded(const std::vector<engine::Vec2>& stroke) {
+Outcome LevelRunner::PlayLoaded(const std::vector<engine::Vec2>& stroke,
+                                const std::function<void(double)>& during) {
     Outcome outcome;
     if (stroke.empty())
         return outcome;
@@ -167,6 +168,8 @@ Outcome LevelRunner::PlayLoaded(const std::vector<engine::Vec2>& stroke) {
     while (!Decided(Manager().GetGameStatus()) && t < kAttackLimit) {
         Frame();
         t += kFrameTime;
+        if (during)
+            during(t);
     }
     outcome.attackSeconds = static_cast<float>(t);
     auto status = Manager().GetGameStatus();

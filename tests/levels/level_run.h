@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -51,8 +52,10 @@ class LevelRunner {
     std::string Idea() const;
     int LayoutCount() const;
 
-    // Play on the layout already loaded by Load.
-    Outcome PlayLoaded(const std::vector<engine::Vec2>& stroke);
+    // Play on the layout already loaded by Load; `during`, when given, is called after each frame
+    // of the attack with the attack's game time so far.
+    Outcome PlayLoaded(const std::vector<engine::Vec2>& stroke,
+                       const std::function<void(double)>& during = {});
 
     // Writes a PNG of what the screen shows now.
     bool Screenshot(const std::filesystem::path& file);

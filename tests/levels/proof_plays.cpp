@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <numeric>
 #include <set>
@@ -127,6 +129,21 @@ std::optional<FirstTryWins> Fresh(int layout, const std::filesystem::path& progr
     if (!in)
         return std::nullopt;
     return wins;
+}
+
+std::vector<int> LevelsAsked() {
+    auto all = LayoutNumbers();
+    const char* text = std::getenv("VANTLE_LEVELS");
+    if (text == nullptr || *text == '\0')
+        return all;
+    int from = 0, to = 0;
+    if (std::sscanf(text, "%d-%d", &from, &to) < 2)
+        to = from;
+    std::vector<int> out;
+    for (int layout : all)
+        if (layout >= from && layout <= to)
+            out.push_back(layout);
+    return out;
 }
 
 namespace {

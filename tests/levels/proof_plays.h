@@ -67,6 +67,9 @@ std::filesystem::path CountsFile(int layout);
 void Save(int layout, const FirstTryWins& wins);
 std::optional<FirstTryWins> Fresh(int layout, const std::filesystem::path& program);
 
+// The levels named by VANTLE_LEVELS ("7", "1-15"), or all without it.
+std::vector<int> LevelsAsked();
+
 // Spearman's rank correlation, ties sharing their mean rank.
 double Spearman(const std::vector<double>& a, const std::vector<double>& b);
 
