@@ -8,8 +8,11 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <memory>
+#include <optional>
+#include <thread>
 
 namespace vantle {
 namespace {
@@ -80,6 +83,31 @@ engine::ScenarioCommands::Step Wait(const Args& args) {
         }
         return *elapsed + engine::kClockTolerance >= seconds ? StepResult::Done
                                                              : StepResult::RunFrame;
+    };
+}
+
+// Frames go on, at most one each 1/60 s, until SECONDS of real time have passed: for tests that
+// meet something outside the game on the wall clock, such as a lock another process holds.
+engine::ScenarioCommands::Step WaitReal(const Args& args) {
+    using Clock = std::chrono::steady_clock;
+    static constexpr auto kFrame = std::chrono::microseconds(16'667);
+    ExpectArgs(args, 1, "wait-real SECONDS");
+    const auto seconds =
+        std::chrono::duration<double>(Number(args[0], "SECONDS", 0, kMaxWaitSeconds));
+    struct Progress {
+        std::optional<Clock::time_point> start;
+        Clock::time_point lastFrame;
+    };
+    auto progress = std::make_shared<Progress>();
+    return [seconds, progress]() {
+        if (!progress->start) {
+            progress->start = progress->lastFrame = Clock::now();
+        } else {
+            std::this_thread::sleep_until(progress->lastFrame + kFrame);
+            progress->lastFrame = Clock::now();
+        }
+        return progress->lastFrame - *progress->start >= seconds ? StepResult::Done
+                                                                 : StepResult::RunFrame;
     };
 }
 
@@ -179,6 +207,7 @@ void RegisterBuiltinCommands(engine::ScenarioCommands& commands) {
     }
     using engine::PointerEvent;
     commands.Register("wait", Wait);
+    commands.Register("wait-real", WaitReal);
     commands.Register("frames", Frames);
     commands.Register("press", [](const Args& a) { return Pointer(PointerEvent::Kind::Down, a); });
     commands.Register("move", [](const Args& a) { return Pointer(PointerEvent::Kind::Move, a); });

@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "engine/render/render_system.h"
+#include "engine/store/folder_lock.h"
 #include "framework/ui/ui_scenario_commands.h"
 #include "game/line_scenario_commands.h"
 #include "screens/screens_types.h"
@@ -239,6 +240,27 @@ std::optional<engine::AppEnvironment> MakeEnvironment(const Options& options) {
     return env;
 }
 
+// One game per save folder: false, after saying so, when another game holds `folder`. A folder
+// where no lock can be taken (read-only) does not stop the game, whose store then says what it
+// can keep.
+bool LockSavesFolder(const std::string& folder, std::optional<engine::FolderLock>& lock) {
+    std::string error;
+    switch (engine::FolderLock::TryAcquire(folder, lock, error)) {
+        case engine::FolderLock::Outcome::Held:
+            return true;
+        case engine::FolderLock::Outcome::HeldElsewhere:
+            fmt::print(stderr,
+                       "error: another game is already running on the save folder '{}'; close it "
+                       "first, or choose another folder with --data-dir\n",
+                       folder);
+            return false;
+        case engine::FolderLock::Outcome::Unavailable:
+            fmt::print(stderr, "warning: the save folder cannot be locked ({})\n", error);
+            return true;
+    }
+    return true;
+}
+
 // Opens the game's window and tells `env` what it offers; nullptr after saying why.
 std::unique_ptr<engine::SdlWindow> OpenWindow(const Options& options, engine::AppEnvironment& env) {
     std::string error;
@@ -341,6 +363,10 @@ int RunGame(const Options& options) {
     }
     auto env = MakeEnvironment(options);
     if (!env) {
+        return kCouldNotStart;
+    }
+    std::optional<engine::FolderLock> folderLock;  // held until the run ends
+    if (!LockSavesFolder(env->persistentDataPath, folderLock)) {
         return kCouldNotStart;
     }
     std::unique_ptr<engine::SdlWindow> window;

@@ -51,6 +51,8 @@ std::shared_ptr<engine::AudioClip> SoundManager::GetAudioClip(const std::string&
 }
 
 void SoundManager::EnableAudio() {
+    // The sound and music switches are saved together, so they never part.
+    engine::StoreTransaction switchPair;
     m_AudioOn = !UserSettings::AudioEnabled().Value();
     UserSettings::AudioEnabled().SetValue(m_AudioOn);
     if (OnAudioEnableChanged.HasListeners()) {

@@ -4,6 +4,7 @@
 #include "async/delay.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
+#include "engine/store/key_value_store.h"
 #include "framework/fsm_manager.h"
 #include "framework/sound_manager.h"
 #include "framework/ui/ui_manager.h"
@@ -95,11 +96,14 @@ void GameManager::Restart(bool skipped) {
 }
 
 void GameManager::SkipLevel() {
+    engine::StoreTransaction skip;
     UnlockNextLevel();
     Restart(true);
 }
 
 void GameManager::UnlockNextLevel() {
+    // The level id and the layout drawn for it are saved as one.
+    engine::StoreTransaction unlock;
     SetLevelId(LevelId() + 1);
     if (LevelId() > m_LayoutCount) {
         auto& list = PlayerData::RandomList();
@@ -185,8 +189,12 @@ async::Task<void> GameManager::GameWin() {
     SetGameStatus(GameStatus::Win);
     UIManager::Instance().ActiveMask(0.0f);
     co_await async::Delay(kSequenceWaitMs);
-    PlayerData::AddItem(ConsumableItemType::Coin, LevelCoin());
-    FsmManager::Instance().ChangeState<WinState>();
+    {
+        // The win's coins and the level advance that the win screen makes are saved as one.
+        engine::StoreTransaction win;
+        PlayerData::AddItem(ConsumableItemType::Coin, LevelCoin());
+        FsmManager::Instance().ChangeState<WinState>();
+    }
     GameFramework::SoundManager::Instance().PlayAudio("Win", 1.0f);
     TrackingManager::Instance().TrackGameWin(m_LevelRecord,
                                              SkinData::GetSelected(SkinType::Background));

@@ -1,6 +1,7 @@
 #include "screens/skin_item.h"
 
 #include "engine/core/engine.h"
+#include "engine/store/key_value_store.h"
 #include "game/player_data.h"
 #include "game/skin_data.h"
 #include "screens/skin_view.h"
@@ -88,11 +89,14 @@ void SkinItem::Unselect() {
 void SkinItem::OnClick() {
     UIButton::OnClick();
     switch (m_UnlockType) {
-        case SkinUnlockType::Coin:
+        case SkinUnlockType::Coin: {
+            // The coins paid and the skin owned are saved as one.
+            engine::StoreTransaction purchase;
             if (PlayerData::ConsumeItem(ConsumableItemType::Coin, m_Price)) {
                 UnlockSkin();
             }
             break;
+        }
         case SkinUnlockType::Reward:
             GameFramework::ADManager::Instance().ShowRewardAd(Placement(), *this,
                                                               &SkinItem::HandleRewardAdResult);

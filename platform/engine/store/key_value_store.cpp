@@ -2,238 +2,36 @@
 
 #include "engine/core/log.h"
 #include "engine/core/trace.h"
+#include "engine/store/crash_point.h"
 #include "engine/store/sqlite_db.h"
-#include "engine/store/store_file.h"
+#include "engine/store/store_open.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <limits>
-#include <optional>
+#include <set>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace engine {
 namespace {
 
-constexpr const char* kMemoryPath = ":memory:";
-
 // The type of an entry, stored beside it so that a read of another type answers the default
 // whatever SQLite would convert.
 enum class Kind : std::int64_t { Int = 1, Float = 2, Text = 3 };
 
-constexpr const char* kCreateTable =
-    "CREATE TABLE IF NOT EXISTS entries("
-    "key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
-constexpr const char* kLookup = "SELECT kind, value FROM entries WHERE key = ?1";
-constexpr const char* kWrite =
-    "INSERT INTO entries(key, kind, value) VALUES(?1, ?2, ?3) "
-    "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+using Stored = std::variant<std::int64_t, double, std::string>;
 
-struct Connection {
-    sqlite::ConnectionHandle db;  // declared first: closed after the statements are finalised
-    sqlite::Statement lookup;
-    sqlite::Statement write;
-};
-
-struct OpenAttempt {
-    Connection connection;
-    bool ok = false;
-    bool brokenFile = false;  // the file is there but is not a readable store
-    std::string reason;
-};
-
-bool IsBrokenFileCode(int code) {
-    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT;
-}
-
-OpenAttempt Fail(OpenAttempt attempt, const sqlite::Failure& failure, bool brokenFile) {
-    attempt.brokenFile = brokenFile || IsBrokenFileCode(failure.code);
-    attempt.reason = failure.message;
-    return attempt;
-}
-
-bool PrepareStatements(sqlite3* db, Connection& connection, sqlite::Failure& failure) {
-    return sqlite::Prepare(db, kLookup, connection.lookup, failure) &&
-           sqlite::Prepare(db, kWrite, connection.write, failure);
-}
-
-// Checks the file before anything is written to it, so that a file found broken is kept aside
-// exactly as it was.
-OpenAttempt TryOpen(const std::string& path) {
-    OpenAttempt attempt;
-    sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    attempt.connection.db.reset(raw);  // a failed open still hands back a handle to close
-    sqlite3* db = raw;
-    sqlite::Failure failure;
-    if (rc != SQLITE_OK) {
-        return Fail(std::move(attempt), sqlite::LastFailure(db, rc), false);
-    }
-    // Closing must not fold a log into a file that is about to be refused.
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-    // SQLite quietly opens a file it may not write read-only; every write would then fail.
-    if (sqlite3_db_readonly(db, "main") == 1) {
-        return Fail(std::move(attempt), {SQLITE_READONLY, "the file cannot be written"}, false);
-    }
-
-    std::string answer;
-    if (!sqlite::QueryText(db, "PRAGMA quick_check", answer, failure)) {
-        return Fail(std::move(attempt), failure, false);
-    }
-    if (answer != "ok") {
-        std::replace(answer.begin(), answer.end(), '\n', ' ');
-        return Fail(std::move(attempt), {SQLITE_CORRUPT, "integrity check: " + answer}, true);
-    }
-    if (!sqlite::QueryText(
-            db, "SELECT name FROM sqlite_schema WHERE type = 'table' AND name = 'entries'", answer,
-            failure)) {
-        return Fail(std::move(attempt), failure, false);
-    }
-    const bool hasTable = !answer.empty();
-    // A table of that name on which these do not compile: the file holds some other layout.
-    if (hasTable && !PrepareStatements(db, attempt.connection, failure)) {
-        return Fail(std::move(attempt), failure, failure.code == SQLITE_ERROR);
-    }
-
-    if (!sqlite::QueryText(db, "PRAGMA journal_mode=WAL", answer, failure)) {
-        return Fail(std::move(attempt), failure, false);
-    }
-    if (answer != "wal" && path != kMemoryPath) {
-        Log::Warning(
-            fmt::format("The store '{}' runs in journal mode '{}' instead of WAL.", path, answer));
-    }
-    if (!sqlite::Execute(db, "PRAGMA synchronous=NORMAL", failure)) {
-        return Fail(std::move(attempt), failure, false);
-    }
-    if (!hasTable && (!sqlite::Execute(db, kCreateTable, failure) ||
-                      !PrepareStatements(db, attempt.connection, failure))) {
-        return Fail(std::move(attempt), failure, false);
-    }
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    attempt.ok = true;
-    return attempt;
-}
-
-// One entry as stored, whatever its kind.
-struct StoredEntry {
+// An entry the store answers from memory until a commit has saved it.
+struct Unsaved {
     std::string key;
-    std::int64_t kind = 0;
-    int type = SQLITE_NULL;
-    std::int64_t integer = 0;
-    double real = 0.0;
-    std::string text;
+    Kind kind;
+    Stored value;
 };
-
-struct Salvage {
-    std::vector<StoredEntry> entries;
-    std::optional<std::int64_t> total;  // how many the file held, when it can still tell
-};
-
-// The path as an SQLite file URI, so that it can be opened with parameters.
-std::string FileUri(const std::string& path) {
-    std::string uri = "file:";
-    for (char ch : path) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
-            uri.push_back(ch);
-        } else {
-            uri += fmt::format("%{:02X}", c);
-        }
-    }
-    return uri + "?immutable=1";
-}
-
-// Reads every entry that can still be read from the file at `path`, which is never written:
-// forward in key order up to the first unreadable page, then backward from the last key to the
-// first unreadable page, so one damaged page loses only the entries on it.
-Salvage ReadWhatRemains(const std::string& path) {
-    Salvage salvage;
-    sqlite3* raw = nullptr;
-    sqlite3_open_v2(FileUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
-    sqlite::ConnectionHandle db(raw);
-    if (db == nullptr || sqlite3_errcode(raw) != SQLITE_OK) {
-        return salvage;
-    }
-    sqlite::Failure failure;
-    std::string count;
-    // The count fails at a damaged page: then how many were lost is not known.
-    if (sqlite::QueryText(raw, "SELECT count(*) FROM entries", count, failure)) {
-        salvage.total = std::strtoll(count.c_str(), nullptr, 10);
-    }
-    auto scan = [&](const char* sql, const std::string* stopAt) {
-        sqlite::Statement statement;
-        if (!sqlite::Prepare(raw, sql, statement, failure)) {
-            return;
-        }
-        sqlite::Statement::Use use(statement);
-        while (use.Step() == SQLITE_ROW) {
-            StoredEntry entry;
-            entry.key = use.ColumnText(0);
-            if (stopAt != nullptr && entry.key <= *stopAt) {
-                return;
-            }
-            entry.kind = use.ColumnInt(1);
-            entry.type = use.ColumnType(2);
-            entry.integer = use.ColumnInt(2);
-            entry.real = use.ColumnDouble(2);
-            entry.text = use.ColumnText(2);
-            salvage.entries.push_back(std::move(entry));
-        }
-    };
-    scan("SELECT key, kind, value FROM entries ORDER BY key", nullptr);
-    const std::size_t forward = salvage.entries.size();
-    std::string lastForward = forward > 0 ? salvage.entries.back().key : std::string();
-    scan("SELECT key, kind, value FROM entries ORDER BY key DESC",
-         forward > 0 ? &lastForward : nullptr);
-    return salvage;
-}
-
-// Writes `entries` into the new store in one transaction; false when that fails.
-bool WriteEntries(Connection& connection, const std::vector<StoredEntry>& entries) {
-    sqlite::Failure failure;
-    sqlite3* db = connection.db.get();
-    if (!sqlite::Execute(db, "BEGIN", failure)) {
-        return false;
-    }
-    for (const StoredEntry& entry : entries) {
-        sqlite::Statement::Use use(connection.write);
-        use.Bind(1, entry.key);
-        use.Bind(2, entry.kind);
-        switch (entry.type) {
-            case SQLITE_INTEGER:
-                use.Bind(3, entry.integer);
-                break;
-            case SQLITE_FLOAT:
-                use.Bind(3, entry.real);
-                break;
-            case SQLITE_NULL:
-                use.BindNull(3);
-                break;
-            default:
-                use.Bind(3, std::string_view(entry.text));
-                break;
-        }
-        if (use.Step() != SQLITE_DONE) {
-            sqlite::Execute(db, "ROLLBACK", failure);
-            return false;
-        }
-    }
-    return sqlite::Execute(db, "COMMIT", failure);
-}
-
-std::string LostText(const Salvage& salvage) {
-    if (!salvage.total) {
-        return "the entries on its damaged pages are lost";
-    }
-    const auto saved = static_cast<std::int64_t>(salvage.entries.size());
-    return fmt::format("{} lost", std::max<std::int64_t>(0, *salvage.total - saved));
-}
 
 const char* KindName(Kind kind) {
     switch (kind) {
@@ -247,91 +45,139 @@ const char* KindName(Kind kind) {
     return "?";
 }
 
+// What a read of `kind` finds in an entry: its value, or nothing when the entry is of another
+// kind.
+template <class T>
+const T* ValueOf(const Unsaved& entry, Kind kind) {
+    return entry.kind == kind ? std::get_if<T>(&entry.value) : nullptr;
+}
+
 }  // namespace
 
 struct KeyValueStore::Impl {
     std::string path;
     bool persistent = false;
-    Connection connection;
+    store_open::Connection connection;
+    std::vector<Unsaved> unsaved;  // in the order of their first change since the last commit
+    std::set<std::string, std::less<>> warned;  // keys whose failure the log has told
+    int transactionDepth = 0;
+    bool behind = false;  // the last commit failed
 
-    void Open();
-    void Write(std::string_view key, Kind kind, auto value);
-    // `read(use, fallback)` runs only when the key holds an entry of `kind`.
+    void Put(std::string_view key, Kind kind, Stored value);
+    const Unsaved* FindUnsaved(std::string_view key) const;
+    // Commits every unsaved entry in one transaction; false, keeping them, when that fails.
+    bool Commit();
+    bool WriteUnsaved(sqlite::Failure& failure);
+    void ReportFailure(const std::string& reason);
+    void ReportSaved(std::int64_t commit);
+    // `read(use, fallback)` runs only when the file holds an entry of `kind` under the key.
     template <class T, class Reader>
     T Read(std::string_view key, Kind kind, T fallback, Reader read);
     [[noreturn]] void Throw(std::string_view action, std::string_view key) const;
 };
 
-void KeyValueStore::Impl::Open() {
-    OpenAttempt attempt = TryOpen(path);
-    if (attempt.ok) {
-        connection = std::move(attempt.connection);
-        persistent = path != kMemoryPath;
-        return;
+void KeyValueStore::Impl::Put(std::string_view key, Kind kind, Stored value) {
+    auto found = std::find_if(unsaved.begin(), unsaved.end(),
+                              [key](const Unsaved& entry) { return entry.key == key; });
+    if (found != unsaved.end()) {
+        found->kind = kind;
+        found->value = std::move(value);
+    } else {
+        unsaved.push_back({std::string(key), kind, std::move(value)});
     }
-    std::string reason = attempt.reason;
-    if (attempt.brokenFile) {
-        attempt.connection = {};  // let go of the file before it is renamed
-        Salvage salvage = ReadWhatRemains(path);
-        std::string error;
-        const std::string aside = store_file::MoveAside(path, error);
-        if (aside.empty()) {
-            reason += "; " + error;
-        } else {
-            OpenAttempt fresh = TryOpen(path);
-            if (fresh.ok) {
-                connection = std::move(fresh.connection);
-                persistent = true;
-                const bool saved = WriteEntries(connection, salvage.entries);
-                Log::Error(fmt::format(
-                    "The store file '{}' cannot be read ({}); it was kept as '{}'. {} entries "
-                    "were saved into a new store, {}.",
-                    path, reason, aside, saved ? salvage.entries.size() : 0,
-                    saved ? LostText(salvage) : "but writing them failed"));
-                return;
-            }
-            Log::Error(fmt::format("The store file '{}' cannot be read ({}); it was kept as '{}'.",
-                                   path, reason, aside));
-            reason = fresh.reason;
+    if (transactionDepth == 0) {
+        Commit();
+    }
+}
+
+const Unsaved* KeyValueStore::Impl::FindUnsaved(std::string_view key) const {
+    auto found = std::find_if(unsaved.begin(), unsaved.end(),
+                              [key](const Unsaved& entry) { return entry.key == key; });
+    return found != unsaved.end() ? &*found : nullptr;
+}
+
+bool KeyValueStore::Impl::WriteUnsaved(sqlite::Failure& failure) {
+    sqlite3* db = connection.db.get();
+    for (const Unsaved& entry : unsaved) {
+        sqlite::Statement::Use use(connection.write);
+        use.Bind(1, entry.key);
+        use.Bind(2, static_cast<std::int64_t>(entry.kind));
+        std::visit([&use](const auto& value) { use.Bind(3, value); }, entry.value);
+        const int rc = use.Step();
+        if (rc != SQLITE_DONE) {
+            failure = sqlite::LastFailure(db, rc);
+            return false;
         }
     }
-    OpenAttempt memory = TryOpen(kMemoryPath);
-    if (!memory.ok) {
-        throw StoreError("Cannot open an in-memory store: " + memory.reason);
+    return true;
+}
+
+bool KeyValueStore::Impl::Commit() {
+    if (unsaved.empty()) {
+        return true;
     }
-    connection = std::move(memory.connection);
-    persistent = false;
-    // What the file holds is still the player's: read into memory when it can be read at all.
-    std::error_code ec;
-    Salvage salvage;
-    if (!attempt.brokenFile && std::filesystem::is_regular_file(path, ec)) {
-        salvage = ReadWhatRemains(path);
-        WriteEntries(connection, salvage.entries);
+    sqlite3* db = connection.db.get();
+    // Once behind, a try does not hold the game up waiting for a lock that may last.
+    sqlite3_busy_timeout(db, behind ? 0 : store_open::kBusyTimeoutMs);
+    sqlite::Failure failure;
+    // IMMEDIATE takes the write lock first, so a busy store fails before anything is written.
+    bool ok = sqlite::Execute(db, "BEGIN IMMEDIATE", failure) && WriteUnsaved(failure);
+    std::int64_t commit = 0;
+    if (ok) {
+        commit = crash_point::BeforeCommit();
+        ok = sqlite::Execute(db, "COMMIT", failure);
     }
-    Log::Error(fmt::format(
-        "The store file '{}' cannot be used ({}); {} entries were read from it and changes are "
-        "kept in memory for this run only.",
-        path, reason, salvage.entries.size()));
+    if (!ok) {
+        if (sqlite3_get_autocommit(db) == 0) {
+            sqlite::Failure ignored;
+            sqlite::Execute(db, "ROLLBACK", ignored);
+        }
+        ReportFailure(failure.message);
+        return false;
+    }
+    ReportSaved(commit);
+    return true;
+}
+
+void KeyValueStore::Impl::ReportFailure(const std::string& reason) {
+    std::vector<std::string> keys;
+    for (const Unsaved& entry : unsaved) {
+        keys.push_back(entry.key);
+        if (warned.insert(entry.key).second) {
+            Log::Warning(fmt::format(
+                "The store '{}' could not save '{}' ({}); the game keeps the value and saves it "
+                "as soon as it can.",
+                path, entry.key, reason));
+        }
+    }
+    behind = true;
+    Trace::Emit("store_failed", {{"keys", keys}, {"reason", reason}});
+}
+
+void KeyValueStore::Impl::ReportSaved(std::int64_t commit) {
+    if (Trace::Enabled()) {
+        for (const Unsaved& entry : unsaved) {
+            std::visit(
+                [&](const auto& value) {
+                    Trace::Emit("store", {{"key", entry.key},
+                                          {"kind", KindName(entry.kind)},
+                                          {"value", value},
+                                          {"commit", commit}});
+                },
+                entry.value);
+        }
+    }
+    if (behind) {
+        Log::Info(fmt::format("The store '{}' caught up: {} values saved.", path, unsaved.size()));
+    }
+    behind = false;
+    warned.clear();
+    unsaved.clear();
 }
 
 void KeyValueStore::Impl::Throw(std::string_view action, std::string_view key) const {
     throw StoreError(fmt::format("Cannot {} the key '{}' in the store '{}': {}", action, key, path,
                                  sqlite3_errmsg(connection.db.get())));
-}
-
-void KeyValueStore::Impl::Write(std::string_view key, Kind kind, auto value) {
-    {
-        sqlite::Statement::Use use(connection.write);
-        use.Bind(1, key);
-        use.Bind(2, static_cast<std::int64_t>(kind));
-        use.Bind(3, value);
-        if (use.Step() != SQLITE_DONE) {
-            Throw("write", key);
-        }
-    }
-    if (Trace::Enabled()) {
-        Trace::Emit("store", {{"key", key}, {"kind", KindName(kind)}, {"value", value}});
-    }
 }
 
 template <class T, class Reader>
@@ -353,26 +199,46 @@ T KeyValueStore::Impl::Read(std::string_view key, Kind kind, T fallback, Reader 
 
 KeyValueStore::KeyValueStore(const std::string& path) : impl_(std::make_unique<Impl>()) {
     impl_->path = path;
-    impl_->Open();
+    store_open::Opened opened = store_open::Open(path);
+    impl_->connection = std::move(opened.connection);
+    impl_->persistent = opened.persistent;
 }
 
-KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() {
+    if (impl_->unsaved.empty()) {
+        return;
+    }
+    // The last chance: worth the wait for a lock.
+    impl_->behind = false;
+    std::vector<std::string> keys;
+    for (const Unsaved& entry : impl_->unsaved) {
+        keys.push_back(entry.key);
+    }
+    if (!impl_->Commit()) {
+        Log::Error(fmt::format("The store '{}' closes with {} values it could not save: {}.",
+                               impl_->path, keys.size(), fmt::join(keys, ", ")));
+    }
+}
 
 void KeyValueStore::SetInt(std::string_view key, std::int32_t value) {
-    impl_->Write(key, Kind::Int, static_cast<std::int64_t>(value));
+    impl_->Put(key, Kind::Int, std::int64_t{value});
 }
 
 void KeyValueStore::SetFloat(std::string_view key, float value) {
     // Stored as a double, which holds every float exactly. SQLite turns NaN into NULL, which
     // reads back as NaN below.
-    impl_->Write(key, Kind::Float, static_cast<double>(value));
+    impl_->Put(key, Kind::Float, static_cast<double>(value));
 }
 
 void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    impl_->Write(key, Kind::Text, value);
+    impl_->Put(key, Kind::Text, std::string(value));
 }
 
 std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    if (const Unsaved* entry = impl_->FindUnsaved(key)) {
+        const auto* value = ValueOf<std::int64_t>(*entry, Kind::Int);
+        return value != nullptr ? static_cast<std::int32_t>(*value) : defaultValue;
+    }
     return impl_->Read(key, Kind::Int, defaultValue, [](auto& use, std::int32_t fallback) {
         const std::int64_t value = use.ColumnInt(1);
         if (use.ColumnType(1) != SQLITE_INTEGER ||
@@ -385,6 +251,10 @@ std::int32_t KeyValueStore::GetInt(std::string_view key, std::int32_t defaultVal
 }
 
 float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
+    if (const Unsaved* entry = impl_->FindUnsaved(key)) {
+        const auto* value = ValueOf<double>(*entry, Kind::Float);
+        return value != nullptr ? static_cast<float>(*value) : defaultValue;
+    }
     return impl_->Read(key, Kind::Float, defaultValue, [](auto& use, float fallback) {
         switch (use.ColumnType(1)) {
             case SQLITE_NULL:
@@ -403,6 +273,10 @@ float KeyValueStore::GetFloat(std::string_view key, float defaultValue) const {
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    if (const Unsaved* entry = impl_->FindUnsaved(key)) {
+        const auto* value = ValueOf<std::string>(*entry, Kind::Text);
+        return value != nullptr ? *value : std::string(defaultValue);
+    }
     return impl_->Read(key, Kind::Text, std::string(defaultValue),
                        [](auto& use, std::string fallback) {
                            return use.ColumnType(1) == SQLITE_TEXT ? use.ColumnText(1) : fallback;
@@ -410,6 +284,9 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
+    if (impl_->FindUnsaved(key) != nullptr) {
+        return true;
+    }
     sqlite::Statement::Use use(impl_->connection.lookup);
     use.Bind(1, key);
     const int rc = use.Step();
@@ -419,12 +296,35 @@ bool KeyValueStore::HasKey(std::string_view key) const {
     return rc == SQLITE_ROW;
 }
 
+bool KeyValueStore::CatchUp() {
+    if (impl_->transactionDepth > 0) {
+        return impl_->unsaved.empty();
+    }
+    return impl_->Commit();
+}
+
+std::size_t KeyValueStore::unsavedCount() const {
+    return impl_->unsaved.size();
+}
+
 const std::string& KeyValueStore::path() const {
     return impl_->path;
 }
 
 bool KeyValueStore::persistent() const {
     return impl_->persistent;
+}
+
+StoreTransaction::StoreTransaction() : StoreTransaction(KeyValueStore::Default()) {}
+
+StoreTransaction::StoreTransaction(KeyValueStore& store) : store_(store) {
+    ++store_.impl_->transactionDepth;
+}
+
+StoreTransaction::~StoreTransaction() {
+    if (--store_.impl_->transactionDepth == 0) {
+        store_.impl_->Commit();
+    }
 }
 
 }  // namespace engine

@@ -21,7 +21,26 @@ std::string StorePath(Engine& engine) {
 
 }  // namespace
 
-StoreService::StoreService(Engine& engine) : store_(StorePath(engine)) {}
+StoreService::StoreService(Engine& engine)
+    : engine_(engine),
+      store_(StorePath(engine)),
+      hook_(engine.AddStageHook(Stage::EndOfFrame, [this] { CatchUpWhenDue(); })) {}
+
+StoreService::~StoreService() {
+    engine_.RemoveStageHook(hook_);
+}
+
+void StoreService::CatchUpWhenDue() {
+    if (store_.unsavedCount() == 0) {
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now < nextTry_) {
+        return;
+    }
+    nextTry_ = now + kRetryInterval;
+    store_.CatchUp();
+}
 
 KeyValueStore& KeyValueStore::Default() {
     return Engine::Current().Service<StoreService>().store();
