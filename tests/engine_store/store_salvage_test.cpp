@@ -75,6 +75,24 @@ TEST(StoreSalvage, ACorruptedPageLosesOnlyTheEntriesOnIt) {
     EXPECT_EQ(CountKept(KeyValueStore(path)), kept) << "the saved entries are in the new file";
 }
 
+TEST(StoreSalvage, ADamagedStoresLogLineQuotesItsFirstProblemsAndSaysHowManyThereAre) {
+    TempFolder folder;
+    const std::string path = folder.File("store.db");
+    FillStore(path);
+    {
+        // Zeroes the cell pointers of a leaf page: the quick check finds dozens of bad cells.
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekp(4096 * 6 + 8);
+        const std::string zeros(200, '\0');
+        file.write(zeros.data(), static_cast<std::streamsize>(zeros.size()));
+    }
+    auto logs = Logs([&] { KeyValueStore store(path); });
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_THAT(logs[0], testing::ContainsRegex("integrity check: [^;]+; [^;]+; [^;]+; and [0-9]+ "
+                                                "more \\([0-9]+ problems in all\\)"));
+    EXPECT_LT(logs[0].size(), 600u) << logs[0];
+}
+
 // Runs `body` in a child process as a user without write access to the test's folder (the tests
 // may run as root, who can write anywhere); returns its exit code.
 int AsAnotherUser(const std::function<int()>& body) {
