@@ -3,11 +3,11 @@
 
 #include "engine/store/key_value_store.h"
 #include "temp_folder.h"
+#include "tests/support/store_integrity.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -116,21 +116,6 @@ class Reports {
     std::string pending_;
 };
 
-std::string IntegrityCheck(const std::string& path) {
-    sqlite3* db = nullptr;
-    std::string answer = "cannot open";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
-        if (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-            answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return answer;
-}
-
 TEST(KeyValueStoreKill, AKilledWriterLosesNoWriteThatReturned) {
     TempFolder folder;
     const std::string path = folder.File("store.db");
@@ -177,7 +162,7 @@ TEST(KeyValueStoreKill, AKilledWriterLosesNoWriteThatReturned) {
             ASSERT_LE(value, lastReported + 1);
             stored = value;
         }
-        ASSERT_EQ(IntegrityCheck(path), "ok");
+        ASSERT_EQ(test_support::IntegrityCheck(path), "ok");
     }
     EXPECT_GT(runsThatWrote, kRuns / 2);
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {

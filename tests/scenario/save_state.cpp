@@ -1,9 +1,9 @@
 #include "save_state.h"
 
 #include "engine/store/key_value_store.h"
+#include "tests/support/store_integrity.h"
 
 #include <fmt/format.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 
@@ -13,21 +13,6 @@ namespace {
 // The skins the shop sells for coins, and their prices (content/.../skin_config.asset).
 const std::map<std::string, int> kPrices = {
     {"background/meadow", 200}, {"background/ocean", 600}, {"role/mint", 150}, {"role/cosmo", 800}};
-
-std::string IntegrityCheck(const std::string& path) {
-    sqlite3* db = nullptr;
-    std::string answer = "cannot open";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
-        if (statement != nullptr && sqlite3_step(statement) == SQLITE_ROW) {
-            answer = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        }
-        sqlite3_finalize(statement);
-    }
-    sqlite3_close(db);
-    return answer;
-}
 
 void AddOwned(const engine::KeyValueStore& store, const std::string& key, const std::string& kind,
               std::multiset<std::string>& owned) {
@@ -61,7 +46,7 @@ std::string SaveState::Describe() const {
 SaveState ReadSave(const std::filesystem::path& folder) {
     SaveState state;
     const std::string path = (folder / "store.db").string();
-    state.integrity = IntegrityCheck(path);
+    state.integrity = test_support::IntegrityCheck(path);
     const engine::KeyValueStore store(path);
     state.coins = store.GetInt("CoinAmount", 0);
     state.level = store.GetInt("level_id", 1);
