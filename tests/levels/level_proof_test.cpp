@@ -3,7 +3,8 @@
 //   level_proof_tests --gtest_also_run_disabled_tests --gtest_filter='*ContactSheet*'
 // and pictures of one play of some levels (VANTLE_LEVELS as for the level table; VANTLE_PLAY names
 // the play: "solution", "dome 1.6", "box", "roof", "variation 3", "random"...; VANTLE_SEED), at
-// the end of the stroke, 1.5 s into the attack and at the verdict, into VANTLE_SHOTS (default
+// the end of the stroke, 1.5 s into the attack and in the frame of the verdict, into VANTLE_SHOTS
+// (default
 // /tmp/vantle-shots):
 //   level_proof_tests --gtest_also_run_disabled_tests --gtest_filter='*LevelShots*'
 #include "game/game_manager.h"
@@ -114,8 +115,9 @@ TEST(LevelShots, DISABLED_PicturesOnePlayOfSomeLevels) {
             if (!taken && t >= 1.5) {
                 taken = Runner().Screenshot(file("1.5s"));
             }
+            if (Runner().Decided())
+                Runner().Screenshot(file("verdict"));
         });
-        Runner().Screenshot(file(outcome.result == levels::Result::Won ? "won" : "lost"));
         fmt::print("level {} {}: {} after {:.2f} s\n", layout, name,
                    outcome.result == levels::Result::Won ? "won" : "lost", outcome.attackSeconds);
     }

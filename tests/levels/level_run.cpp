@@ -42,7 +42,7 @@ void Pointer(engine::PointerEvent::Kind kind, engine::Vec2 world) {
     engine::Input::QueueEvent({kind, ToScreen(world)});
 }
 
-bool Decided(MyGame::GameStatus s) {
+bool IsDecided(MyGame::GameStatus s) {
     return s == MyGame::GameStatus::Win || s == MyGame::GameStatus::Fail;
 }
 
@@ -161,11 +161,11 @@ Outcome LevelRunner::PlayLoaded(const std::vector<engine::Vec2>& stroke,
     Pointer(engine::PointerEvent::Kind::Up, stroke.back());
     Frame();
     outcome.strokeStarted = Manager().GetGameStatus() == MyGame::GameStatus::Attack ||
-                            Decided(Manager().GetGameStatus());
+                            IsDecided(Manager().GetGameStatus());
     if (!outcome.strokeStarted)
         return outcome;
     double t = 0;
-    while (!Decided(Manager().GetGameStatus()) && t < kAttackLimit) {
+    while (!IsDecided(Manager().GetGameStatus()) && t < kAttackLimit) {
         Frame();
         t += kFrameTime;
         if (during)
@@ -178,10 +178,14 @@ Outcome LevelRunner::PlayLoaded(const std::vector<engine::Vec2>& stroke,
                                                           : Result::Undecided;
     // Let the win or fail sequence reach its state, so the next play starts from it.
     auto& fsm = GameFramework::FsmManager::Instance();
-    for (double s = 0; Decided(status) && s < kSequenceLimit && fsm.IsState<MyGame::GameState>();
+    for (double s = 0; IsDecided(status) && s < kSequenceLimit && fsm.IsState<MyGame::GameState>();
          s += kFrameTime)
         Frame();
     return outcome;
+}
+
+bool LevelRunner::Decided() const {
+    return levels::IsDecided(Manager().GetGameStatus());
 }
 
 bool LevelRunner::Screenshot(const std::filesystem::path& file) {

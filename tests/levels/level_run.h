@@ -57,6 +57,9 @@ class LevelRunner {
     Outcome PlayLoaded(const std::vector<engine::Vec2>& stroke,
                        const std::function<void(double)>& during = {});
 
+    // Whether the level loaded last is won or lost.
+    bool Decided() const;
+
     // Writes a PNG of what the screen shows now.
     bool Screenshot(const std::filesystem::path& file);
 
