@@ -122,9 +122,13 @@ TEST_F(LevelServicesTest, TheLineLengthReachesTheBudgetAtItsValue) {
 
 TEST_F(LevelServicesTest, ALayoutsOwnBudgetReplacesTheGamesWhenItSetsOne) {
     Play();
-    auto& rules = game().LevelObject()->AddComponent<MyGame::LevelLayout>();
+    engine::GameObject& level = *game().LevelObject();
+    auto* rules = level.GetComponent<MyGame::LevelLayout>();
+    if (rules == nullptr)
+        rules = &level.AddComponent<MyGame::LevelLayout>();
+    rules->m_LineLengthMax = 0.0f;
     EXPECT_EQ(game().LineLengthBudget(), game().m_LineLengthMax) << "0 keeps the game's";
-    rules.m_LineLengthMax = 3.0f;
+    rules->m_LineLengthMax = 3.0f;
     EXPECT_EQ(game().LineLengthBudget(), 3.0f);
     EXPECT_FALSE(game().UpdateLineLength(2.99f));
     EXPECT_TRUE(game().UpdateLineLength(3.0f));
