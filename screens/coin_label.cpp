@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "game/player_data.h"
+#include "screens/amount_text.h"
 
 #include <string>
 
@@ -15,7 +16,7 @@ void CoinLabel::Awake() {
 }
 
 void CoinLabel::HandleCoinAmountChanged(int value) {
-    m_AmountText->text = std::to_string(value);
+    m_AmountText->text = AmountText(value);
 }
 
 }  // namespace MyGame

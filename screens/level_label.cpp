@@ -1,6 +1,7 @@
 #include "screens/level_label.h"
 
 #include "game/game_manager.h"
+#include "screens/amount_text.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ void LevelLabel::Awake() {
 }
 
 void LevelLabel::HandleLevelUpdate(int value) {
-    m_LevelText->text = "Level " + std::to_string(value);
+    m_LevelText->text = "Level " + AmountText(value);
 }
 
 }  // namespace MyGame

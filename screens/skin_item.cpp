@@ -4,6 +4,7 @@
 #include "engine/store/key_value_store.h"
 #include "game/player_data.h"
 #include "game/skin_data.h"
+#include "screens/amount_text.h"
 #include "screens/skin_view.h"
 #include "services/ad_manager.h"
 #include "services/tracking_manager.h"
@@ -67,7 +68,7 @@ void SkinItem::Init(SkinView& view, const std::string& name, SkinType type,
             engine::GameObject& priceButton = ReplaceSlot(m_CoinButton);
             TargetSlotGraphic(priceButton);
             if (auto* text = priceButton.GetComponentInChildren<engine::Text>(true)) {
-                text->text = std::to_string(price);
+                text->text = AmountText(price);
             }
             break;
         }

@@ -1,6 +1,7 @@
 #include "screens/time_label.h"
 
 #include "game/game_manager.h"
+#include "screens/amount_text.h"
 
 #include <string>
 
@@ -14,7 +15,7 @@ void TimeLabel::Awake() {
 }
 
 void TimeLabel::HandleGameTimeUpdate(int value) {
-    m_TimeText->text = std::to_string(value);
+    m_TimeText->text = AmountText(value);
 }
 
 }  // namespace MyGame

@@ -4,6 +4,7 @@
 #include "game/game_manager.h"
 #include "game/game_state.h"
 #include "game/player_data.h"
+#include "screens/amount_text.h"
 #include "services/ad_manager.h"
 #include "services/tracking_manager.h"
 
@@ -27,7 +28,7 @@ void UIWin::OnInit() {
 
 void UIWin::Show() {
     ResultScreen::Show();
-    m_CoinText->text = std::to_string(GameManager::Instance().LevelCoin());
+    m_CoinText->text = AmountText(GameManager::Instance().LevelCoin());
     GameManager::Instance().UnlockNextLevel();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/ui/light_rotation.h"
 #include "framework/ui/paged_grid.h"
 #include "framework/ui/popup.h"
+#include "framework/ui/text_pill.h"
 #include "framework/ui/ui_button.h"
 #include "framework/ui/ui_manager.h"
 #include "framework/ui/ui_plain_screen.h"
@@ -23,6 +24,7 @@ void RegisterUITypes() {
     engine::ComponentRegistry::EnsureRegistered<LightRotation>();
     engine::ComponentRegistry::EnsureRegistered<PagedGrid>();
     engine::ComponentRegistry::EnsureRegistered<UIRendererSorting>();
+    engine::ComponentRegistry::EnsureRegistered<TextPill>();
 }
 
 }  // namespace GameFramework

@@ -14,9 +14,17 @@ namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
+engine::AppEnvironment Environment(const std::filesystem::path& folder, int width, int height) {
+    engine::AppEnvironment env = test_support::BuiltGameEnvironment(folder);
+    env.screenWidth = width;
+    env.screenHeight = height;
+    return env;
+}
+
 }  // namespace
 
-ScreensGame::ScreensGame() : m_Engine(test_support::BuiltGameEnvironment(m_Folder.path())) {
+ScreensGame::ScreensGame(int screenWidth, int screenHeight)
+    : m_Engine(Environment(m_Folder.path(), screenWidth, screenHeight)) {
     test_support::ResetSavedHolders();
     ads::AdSettings settings;
     settings.initDelay = 0.1;

@@ -1,8 +1,8 @@
 #pragma once
-// The real game scene, headless at 1080x1920, over the built bundles and a fresh data folder:
-// the game's screens as the player meets them. Clicks go through the event system at a
-// target's centre, as the scenario `click` does. The test ads answer fast (0.1 s to start and to
-// load, a rewarded ad earns and closes itself after 0.5 s).
+// The real game scene, headless at 1080x1920 (or another screen size), over the built bundles and a
+// fresh data folder: the game's screens as the player meets them. Clicks go through the event
+// system at a target's centre, as the scenario `click` does. The test ads answer fast (0.1 s to
+// start and to load, a rewarded ad earns and closes itself after 0.5 s).
 
 #include "tests/support/temp_folder.h"
 #include "tests/support/trace_events.h"
@@ -24,7 +24,9 @@ namespace screens_test {
 
 class ScreensGame : public ::testing::Test {
   protected:
-    ScreensGame();
+    ScreensGame() : ScreensGame(1080, 1920) {}
+    // The same game on a screen of another shape.
+    ScreensGame(int screenWidth, int screenHeight);
     ~ScreensGame() override;
 
     void Run(double seconds);

@@ -76,4 +76,14 @@ _TTF_Font* Font::Face(int pixelSize) {
     return face;
 }
 
+int Font::TextWidth(int pixelSize, const std::string& text) {
+    TTF_Font* face = text.empty() ? nullptr : Face(pixelSize);
+    int width = 0;
+    int height = 0;
+    if (face == nullptr || TTF_SizeUTF8(face, text.c_str(), &width, &height) != 0) {
+        return 0;
+    }
+    return width;
+}
+
 }  // namespace engine

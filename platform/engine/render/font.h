@@ -37,6 +37,9 @@ class Font : public Asset {
     std::uint64_t uid() const { return uid_; }
     // The face at `pixelSize` (clamped to 1..512), or nullptr if it cannot be opened.
     _TTF_Font* Face(int pixelSize);
+    // The width in pixels of `text` on one line at `pixelSize`, as it is drawn; 0 when the face
+    // cannot be opened or the text is empty.
+    int TextWidth(int pixelSize, const std::string& text);
 
   private:
     std::vector<std::uint8_t> bytes_;

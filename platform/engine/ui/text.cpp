@@ -2,10 +2,29 @@
 
 #include "engine/core/game_object.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 namespace engine {
 
 Text::Text() {
     ComponentRegistry::EnsureRegistered<Text>();
+}
+
+float Text::PreferredWidth(float canvasScale) const {
+    if (text.empty() || canvasScale <= 0.0f) {
+        return 0.0f;
+    }
+    std::shared_ptr<Font> face = font.shared();
+    if (face == nullptr) {
+        face = Font::Default();
+    }
+    if (face == nullptr) {
+        return 0.0f;
+    }
+    int pixelSize = std::max(1, static_cast<int>(std::lround(fontSize * canvasScale)));
+    return static_cast<float>(face->TextWidth(pixelSize, text)) / canvasScale;
 }
 
 void Text::DrawGraphic(DrawContext& context, const Affine2D& m, const Rect& local,

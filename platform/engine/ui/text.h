@@ -29,6 +29,11 @@ class Text : public Graphic {
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool wrap = true;  // break lines at the rectangle's width
 
+    // The text's width on one line in canvas units, as drawn on a canvas of `canvasScale`
+    // screen pixels per unit (the glyphs are rasterised at the on-screen size, so the width is
+    // not quite proportional to the scale).
+    float PreferredWidth(float canvasScale) const;
+
     void DrawGraphic(DrawContext& context, const Affine2D& localToScreen, const Rect& local,
                      float groupAlpha) override;
     void VisitFields(FieldVisitor& visitor) override;
