@@ -64,6 +64,7 @@ TEST(BadInputRun, NumbersOutsideTheirRangeStopTheScriptNamingTheLine) {
         {"wait 1\nwait 1e12\n", "script.txt:2: wait: SECONDS must be a number from 0 to 3600"},
         {"wait -1\n", "wait: SECONDS must be a number from 0 to 3600"},
         {"wait nan\n", "wait: SECONDS must be a number from 0 to 3600"},
+        {"wait-real 3601\n", "wait-real: SECONDS must be a number from 0 to 3600"},
         {"press 1e39 0\n", "press: X must be a number from -1000 to 1000, got '1e39'"},
         {"move 0 -1001\n", "move: Y must be a number from -1000 to 1000"},
         {"draw 0,0 1e308,1e308\n", "draw: X must be a number from -1000 to 1000"},
