@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -101,7 +102,9 @@ std::string WinThenNext(double beforeDraw, double afterwards) {
 void HoldTheStoreDuringTheWin(double holdSeconds) {
     TempDir dir;
     const auto data = dir.path() / "data";
-    StartedVantle game(dir, WinThenNext(0.1, holdSeconds + 2.5));
+    // The win comes a moment after the hold begins: late enough for the hold to be in place on a
+    // busy machine, early enough to meet it.
+    StartedVantle game(dir, WinThenNext(std::min(holdSeconds - 0.1, 1.0), holdSeconds + 2.5));
     ASSERT_TRUE(WaitForFirstLevel(data));
     {
         SecondConnection holder(data / "store.db");
@@ -184,14 +187,14 @@ TEST(SaveContention, ADiskThatFillsDuringPlayWarnsOncePerKeyAndCatchesUpWhenTher
     }
     const auto data = dir.path() / "disk" / "data";
     StartedVantle game(dir,
-                       "wait 1\nclick LevelEntrance\nwait-real 0.3\ndraw-hint\nwait 7\n"
+                       "wait 1\nclick LevelEntrance\nwait-real 1\ndraw-hint\nwait 7\n"
                        "click UIWin.m_Next\nwait 0.5\nclick PauseButton\nwait 0.3\n"
                        "click UIPause.m_MusicBtn\nclick UIPause.m_Close\nwait 0.3\n"
-                       "wait-real 4\n",
+                       "wait-real 5\n",
                        "", data.string());
     ASSERT_TRUE(WaitForFirstLevel(data));
     disk.Fill();
-    std::this_thread::sleep_for(2s);  // the win and the music switch meet the full disk
+    std::this_thread::sleep_for(3s);  // the win and the music switch meet the full disk
     disk.Free();
     const RunResult r = game.Finish();
     ASSERT_EQ(r.exitCode, 0) << r.output;
