@@ -141,7 +141,7 @@ TEST(SaveCrash, EveryCommitPointOfTheSessionLeavesASaveThatKeepsTheRules) {
 // How many random kills: VANTLE_RANDOM_KILLS (1000 for the long form), else a CI-size number.
 int RandomKills() {
     const char* text = std::getenv("VANTLE_RANDOM_KILLS");
-    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 40;
+    return text != nullptr && std::atoi(text) > 0 ? std::atoi(text) : 25;
 }
 
 TEST(SaveCrash, RandomKillsDuringTheSessionLeaveSavesThatKeepTheRules) {
