@@ -30,9 +30,8 @@ engine::Vec2 Character() {
 }  // namespace
 
 bool IsRebuilt(int layout) {
-    static const std::set<int> rebuilt = {
-        1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
-        static const std::set<int> rebuilt = {11, 12, 13, 14, 15, 16, 17, 18, 23, 24, 25};
+    static const std::set<int> rebuilt = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
+                                          12, 13, 14, 15, 16, 17, 18, 23, 24, 25};
     return rebuilt.contains(layout);
 }
 
