@@ -31,7 +31,7 @@ engine::Vec2 Character() {
 
 bool IsRebuilt(int layout) {
     static const std::set<int> rebuilt = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                          12, 13, 14, 15, 16, 17, 18, 23, 24, 25};
+                                          12, 13, 14, 15, 16, 17, 18, 23, 24, 25, 26};
     return rebuilt.contains(layout);
 }
 
