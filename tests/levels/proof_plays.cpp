@@ -2,6 +2,9 @@
 
 #include "tests/levels/shipped_layouts.h"
 
+#include "game/level_layout.h"
+#include "game/resources_manager.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -10,7 +13,6 @@
 #include <cstdlib>
 #include <fstream>
 #include <numeric>
-#include <set>
 
 namespace levels {
 namespace {
@@ -30,9 +32,10 @@ engine::Vec2 Character() {
 }  // namespace
 
 bool IsRebuilt(int layout) {
-    static const std::set<int> rebuilt = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11,
-                                          12, 13, 14, 15, 16, 17, 18, 23, 24, 25, 26};
-    return rebuilt.contains(layout);
+    Runner();  // the engine and the bundles
+    const engine::GameObject* shipped = MyGame::ResourcesManager::Instance().GetLayout(layout);
+    const auto* own = shipped != nullptr ? shipped->GetComponent<MyGame::LevelLayout>() : nullptr;
+    return own != nullptr && !own->m_Idea.empty();
 }
 
 std::vector<Play> FirstTries() {

@@ -32,8 +32,9 @@ inline constexpr int kRandomStrokes = kFullRuns ? 20 : 5;
 inline constexpr int kFirstLevelThatNeedsThought = 6;
 inline constexpr int kFirstLevelOfTheHardThird = 16;
 
-// The levels whose layouts are built to the widened proof; the bars that the old layouts were not
-// built for hold for these. All levels, once every layout is redone.
+// Whether the layout is built to the widened proof: it names its idea (LevelLayout.m_Idea). The
+// bars that the old layouts were not built for hold for these; all levels, once every layout is
+// redone.
 bool IsRebuilt(int layout);
 
 struct Play {
