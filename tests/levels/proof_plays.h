@@ -28,7 +28,7 @@ inline constexpr int kSeeds = 10;  // the solution path, a tap, each first try
 inline constexpr int kVariations = 10;
 inline constexpr int kVariationSeeds = kFullRuns ? 10 : 2;
 inline constexpr int kTrySeeds = kFullRuns ? 10 : 3;
-inline constexpr int kRandomStrokes = kFullRuns ? 20 : 5;
+inline constexpr int kRandomStrokes = kFullRuns ? 50 : 5;
 inline constexpr int kFirstLevelThatNeedsThought = 6;
 inline constexpr int kFirstLevelOfTheHardThird = 16;
 
