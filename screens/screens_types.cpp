@@ -4,6 +4,7 @@
 #include "engine/core/component_registry.h"
 #include "framework/framework_types.h"
 #include "game/game_types.h"
+#include "screens/banner_clearance.h"
 #include "screens/coin_label.h"
 #include "screens/game_center.h"
 #include "screens/level_entrance.h"
@@ -52,6 +53,7 @@ void RegisterScreensTypes() {
     ComponentRegistry::EnsureRegistered<SkinView>();
     ComponentRegistry::EnsureRegistered<SkinItem>();
     ComponentRegistry::EnsureRegistered<SwitchIcon>();
+    ComponentRegistry::EnsureRegistered<BannerClearance>();
 }
 
 void RegisterAllContentTypes() {

@@ -56,6 +56,10 @@ void ADManager::HideBanner() {
     }
 }
 
+float ADManager::BannerPixelHeight() const {
+    return m_Provider ? m_Provider->BannerPixelHeight() : 0.0f;
+}
+
 void ADManager::HandleAdsInitialized() {
     ShowBanner();
 }

@@ -37,6 +37,8 @@ class ADManager : public MonoSingleton<ADManager> {
     bool IsInterAdReady();
     void ShowBanner();
     void HideBanner();
+    // The provider's banner height in screen pixels; 0 without a provider.
+    float BannerPixelHeight() const;
 
   protected:
     void OnCreate() override;

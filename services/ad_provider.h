@@ -39,6 +39,9 @@ class IAdProvider {
     virtual void CreateBanner() = 0;
     virtual void ShowBanner() = 0;
     virtual void HideBanner() = 0;
+    // The height in screen pixels of the banner this back end puts at the bottom of the screen
+    // (whether or not it is on screen yet): what the screens keep clear. 0: it shows none.
+    virtual float BannerPixelHeight() const { return 0.0f; }
 
     // Raised once the back end is ready to serve ads (after the banner has been made). One list
     // for the whole program.

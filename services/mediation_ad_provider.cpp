@@ -276,6 +276,11 @@ void MediationAdProvider::HideBanner() {
     }
 }
 
+// Created at the bottom centre at start, so the screens keep its place clear from the first frame.
+float MediationAdProvider::BannerPixelHeight() const {
+    return ads::BannerPixelHeight(engine::Screen::width());
+}
+
 void MediationAdProvider::HandleBannerRevenuePaid(const std::string&, const ads::AdInfo& info) {
     ReportAdRevenue(info);
 }

@@ -67,6 +67,7 @@ class MediationAdProvider final : public IAdProvider {
     void CreateBanner() override;
     void ShowBanner() override;
     void HideBanner() override;
+    float BannerPixelHeight() const override;
 
     bool IsConfigured() const { return m_Config.has_value(); }
     // Empty when not configured.

@@ -1,5 +1,7 @@
 #include "framework/ui/paged_grid.h"
 
+#include "framework/ui/laid_out_rect.h"
+
 #include "engine/core/application.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
@@ -48,34 +50,10 @@ std::int32_t PagedGrid::FitCount(float extent, float cell, float spacing) const 
                     static_cast<std::int32_t>(std::floor((extent + spacing) / (cell + spacing))));
 }
 
-// The area as the next canvas pass will lay it out: from the root canvas, sized to the screen,
-// down to this object. A rectangle read directly is the last pass's, which a screen not drawn
-// since it was made (headless runs draw only for screenshots) has never had.
 engine::Vec2 PagedGrid::AreaSize() const {
-    std::vector<const engine::RectTransform*> chain;
-    const engine::Canvas* root = nullptr;
-    for (const engine::Transform* t = &transform(); t != nullptr; t = t->parent()) {
-        const auto* rt = dynamic_cast<const engine::RectTransform*>(t);
-        if (rt == nullptr) {
-            break;
-        }
-        chain.push_back(rt);
-        if (const auto* canvas = t->gameObject().GetComponent<engine::Canvas>();
-            canvas != nullptr && canvas->isRootCanvas()) {
-            root = canvas;
-            break;
-        }
-    }
-    if (root == nullptr || chain.empty()) {
-        return m_CellSize;
-    }
-    const float factor = root->scaleFactor();
-    engine::Rect area{0.0f, 0.0f, static_cast<float>(engine::Screen::width()) / factor,
-                      static_cast<float>(engine::Screen::height()) / factor};
-    for (auto it = chain.rbegin() + 1; it != chain.rend(); ++it) {
-        area = (*it)->RectFor(area);
-    }
-    return {area.width, area.height};
+    const auto* rt = dynamic_cast<const engine::RectTransform*>(&transform());
+    std::optional<engine::Rect> area = rt != nullptr ? LaidOutRect(*rt) : std::nullopt;
+    return area ? engine::Vec2{area->width, area->height} : m_CellSize;
 }
 
 std::int32_t PagedGrid::Columns() const {

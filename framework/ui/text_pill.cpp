@@ -9,9 +9,6 @@
 namespace GameFramework {
 namespace {
 
-// Before the renderer's own hook, which draws at order 0.
-constexpr int kBeforeDrawing = -100;
-
 float CanvasScaleOf(const engine::Component& component) {
     auto* canvas = component.gameObject().GetComponentInParent<engine::Canvas>();
     return canvas != nullptr ? canvas->rootCanvas()->scaleFactor() : 1.0f;
@@ -28,13 +25,11 @@ void TextPill::VisitFields(engine::FieldVisitor& visitor) {
 
 void TextPill::OnEnable() {
     Fit();
-    m_Hook = engine::Engine::Current().AddStageHook(
-        engine::Stage::Render, [this] { Fit(); }, kBeforeDrawing);
+    m_BeforeDrawing.Start([this] { Fit(); });
 }
 
 void TextPill::OnDisable() {
-    engine::Engine::Current().RemoveStageHook(m_Hook);
-    m_Hook = 0;
+    m_BeforeDrawing.Stop();
 }
 
 void TextPill::Fit() {

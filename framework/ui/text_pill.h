@@ -9,8 +9,8 @@
 // drawing (and pointer tests), whatever changed the text during the frame.
 
 #include "engine/core/component.h"
-#include "engine/core/engine.h"
 #include "engine/ui/text.h"
+#include "framework/ui/before_drawing.h"
 
 #include <string>
 
@@ -31,7 +31,7 @@ class TextPill : public engine::ScriptBehaviour {
     void OnDisable() override;
 
   private:
-    engine::Engine::HookId m_Hook = 0;
+    BeforeDrawing m_BeforeDrawing;
     std::string m_FittedText;
     float m_FittedSize = 0.0f;
     float m_FittedScale = 0.0f;

@@ -26,6 +26,18 @@ enum class BannerPosition {
 
 std::string_view ToString(BannerPosition position);
 
+// A banner's size: the usual 320x50-point phone banner, spanning 960/1080 of the screen's width
+// on every screen (so 960x150 pixels at 1080 wide). What a game keeps clear for it.
+inline constexpr float kBannerReferenceWidth = 1080.0f;  // the screen width of the sizes below
+inline constexpr float kBannerReferenceStripWidth = 960.0f;
+inline constexpr float kBannerReferenceStripHeight = 150.0f;
+inline float BannerPixelHeight(int screenWidth) {
+    return kBannerReferenceStripHeight * static_cast<float>(screenWidth) / kBannerReferenceWidth;
+}
+inline float BannerPixelWidth(int screenWidth) {
+    return kBannerReferenceStripWidth * static_cast<float>(screenWidth) / kBannerReferenceWidth;
+}
+
 // One ad impression (or the ad waiting to make one), as events report it.
 struct AdInfo {
     AdFormat format = AdFormat::Banner;

@@ -1,5 +1,5 @@
 #pragma once
-// A test banner strip: the usual 320x50-point phone banner (960x150 canvas units, the canvas
+// A test banner strip of the SDK's banner size (ad_types.h: 960x150 canvas units, the canvas
 // keeping the reference width of 1080 so the strip spans the same share of every screen's
 // width), placed at the banner's screen position and labelled "Test banner".
 //
@@ -14,8 +14,8 @@ namespace ads::view {
 
 inline constexpr const char* kBannerLabel = "Test banner";
 inline constexpr const char* kBannerStripPath = "Strip";
-inline constexpr float kBannerWidth = 960.0f;   // canvas units
-inline constexpr float kBannerHeight = 150.0f;  // canvas units
+inline constexpr float kBannerWidth = kBannerReferenceStripWidth;    // canvas units
+inline constexpr float kBannerHeight = kBannerReferenceStripHeight;  // canvas units
 
 // The anchor (and pivot) of a position, as fractions of the screen from the bottom left.
 engine::Vec2 BannerAnchor(BannerPosition position);

@@ -13,7 +13,7 @@ TEST(CanvasScalingTest, ReferenceLayoutOnPhoneShapes) {
     struct Case {
         const char* what;
         int w, h;
-        float match;
+        float match;  // below 0: expand
         float factor;
         float canvasW, canvasH;
     } cases[] = {
@@ -23,6 +23,8 @@ TEST(CanvasScalingTest, ReferenceLayoutOnPhoneShapes) {
          2400 / std::sqrt(1.25f)},
         {"9:20, matching width", 1080, 2400, 0.0f, 1.0f, 1080, 2400},
         {"9:20, matching height", 1080, 2400, 1.0f, 1.25f, 864, 1920},
+        {"9:21, expanding", 1080, 2520, -1.0f, 1.0f, 1080, 2520},
+        {"3:4, expanding", 1536, 2048, -1.0f, 2048.0f / 1920.0f, 1440, 1920},
     };
     for (const Case& c : cases) {
         Engine engine(ScreenOf(c.w, c.h));
@@ -30,6 +32,7 @@ TEST(CanvasScalingTest, ReferenceLayoutOnPhoneShapes) {
         auto& rt = go.AddComponent<RectTransform>();
         Canvas& canvas = go.AddComponent<Canvas>();
         canvas.matchWidthOrHeight = c.match;
+        canvas.expand = c.match < 0.0f;
         EXPECT_NEAR(canvas.scaleFactor(), c.factor, 1e-4f) << c.what;
 
         // A full-stretch child covers the canvas; a corner-anchored one sits at the screen corner.

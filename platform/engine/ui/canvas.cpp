@@ -137,13 +137,20 @@ float Canvas::ScaleFactorFor(Vec2 screen, Vec2 reference, float match) {
     return std::exp2(mathf::Lerp(logW, logH, match));
 }
 
+float Canvas::ExpandFactorFor(Vec2 screen, Vec2 reference) {
+    if (screen.x <= 0 || screen.y <= 0 || reference.x <= 0 || reference.y <= 0) {
+        return 1.0f;
+    }
+    return std::min(screen.x / reference.x, screen.y / reference.y);
+}
+
 float Canvas::scaleFactor() const {
     if (!scaleWithScreenSize) {
         return 1.0f;
     }
-    return ScaleFactorFor(
-        {static_cast<float>(Screen::width()), static_cast<float>(Screen::height())},
-        referenceResolution, matchWidthOrHeight);
+    const Vec2 screen{static_cast<float>(Screen::width()), static_cast<float>(Screen::height())};
+    return expand ? ExpandFactorFor(screen, referenceResolution)
+                  : ScaleFactorFor(screen, referenceResolution, matchWidthOrHeight);
 }
 
 bool Canvas::isRootCanvas() const {
@@ -277,6 +284,7 @@ void Canvas::VisitFields(FieldVisitor& visitor) {
     Field(visitor, "scaleWithScreenSize", scaleWithScreenSize);
     Field(visitor, "referenceResolution", referenceResolution);
     Field(visitor, "matchWidthOrHeight", matchWidthOrHeight);
+    Field(visitor, "expand", expand);
 }
 
 }  // namespace engine

@@ -8,6 +8,10 @@
 // With the default match of 0.5 a 9:16 screen keeps the 1080x1920 layout exactly (both ratios
 // agree) and a taller 9:20 screen splits the difference: the canvas grows a little taller and a
 // little narrower than the reference. Set match to 0 to keep the reference width on every screen.
+// With `expand` the factor is the smaller of the two ratios instead: the canvas holds the whole
+// reference area on every screen and grows in the one direction the screen is longer, so a
+// portrait game's interface keeps one size against a view that keeps its width on narrow screens
+// and its height on wide ones.
 //
 // Render modes: a screen-space overlay draws above the whole world, ordered by sortingOrder; a
 // camera-space canvas is placed in the world in front of its camera (worldCamera, else the main
@@ -58,8 +62,10 @@ class Canvas : public Behaviour, public Drawable {
     bool scaleWithScreenSize = true;  // false: one canvas unit per screen pixel
     Vec2 referenceResolution{1080.0f, 1920.0f};
     float matchWidthOrHeight = 0.5f;  // 0 = match width, 1 = match height
+    bool expand = false;              // the smaller ratio; matchWidthOrHeight unused
 
     static float ScaleFactorFor(Vec2 screen, Vec2 reference, float matchWidthOrHeight);
+    static float ExpandFactorFor(Vec2 screen, Vec2 reference);
     float scaleFactor() const;
     bool isRootCanvas() const;
     Canvas* rootCanvas();

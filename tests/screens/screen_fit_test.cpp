@@ -1,14 +1,21 @@
-// The coin and level pills at the longest values the game can hold, on the narrowest, the
-// reference and the widest screen shapes: the text as drawn lies inside its pill, clear of the
-// pill's icon, and the pill stays on the screen and clear of every button and other pill.
+// The screens on the narrowest, the reference and the widest screen shapes. The coin and level
+// pills at the longest values the game can hold: the text as drawn lies inside its pill, clear of
+// the pill's icon, and the pill stays on the screen and clear of every button and other pill.
+// The banner: clear of every button and pill of every screen, and of the level's play field.
 #include "screens_fixture.h"
 
+#include "ads/ad_types.h"
+#include "engine/core/camera.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text.h"
 #include "framework/ui/text_pill.h"
 #include "game/player_data.h"
 #include "screens/amount_text.h"
+#include "screens/ui_fail.h"
+#include "screens/ui_pause.h"
+#include "screens/ui_win.h"
 
 #include <fmt/format.h>
 
@@ -130,6 +137,30 @@ class LabelFit : public ScreensGame, public ::testing::WithParamInterface<Shape>
         }
     }
 
+    // The banner strip at the bottom centre, as the ad SDK sizes it for this screen.
+    Box Banner() const {
+        const float w = ads::BannerPixelWidth(GetParam().width);
+        const float screen = static_cast<float>(GetParam().width);
+        return {(screen - w) / 2.0f, 0.0f, (screen + w) / 2.0f,
+                ads::BannerPixelHeight(GetParam().width)};
+    }
+    // Every button and pill drawn on the screen keeps clear of the banner.
+    void ExpectClearOfBanner(const std::string& screen) {
+        SCOPED_TRACE(fmt::format("{} at {}x{}", screen, GetParam().width, GetParam().height));
+        LayOut(screen);
+        int checked = 0;
+        for (const auto& [go, box] : m_Boxes) {
+            const bool button = go->GetComponent<engine::Button>() != nullptr ||
+                                go->GetComponent<GameFramework::TextPill>() != nullptr;
+            if (button && go->activeInHierarchy()) {
+                ++checked;
+                EXPECT_FALSE(box.Overlaps(Banner().Inset(-1.0f)))
+                    << go->name() << " " << Show(box) << " banner " << Show(Banner());
+            }
+        }
+        EXPECT_GT(checked, 0);
+    }
+
     engine::Canvas* m_Canvas = nullptr;
     std::map<const engine::GameObject*, Box> m_Boxes;
 };
@@ -157,6 +188,54 @@ TEST_P(LabelFit, TheLongestValuesFitInsideTheirPills) {
     for (const Pill& pill : kGamePills) {
         ExpectFits(pill, pill.text == std::string("Panel/Level/Text") ? level : coins);
     }
+}
+
+TEST_P(LabelFit, TheBannerKeepsClearOfEveryButtonAndOfThePlayField) {
+    ExpectClearOfBanner("UIMain");
+    Click("SkinButton");
+    Run(0.5);
+    ExpectClearOfBanner("UISkin");
+    Click("UISkin/Panel/Tabs/Tab1");
+    Run(0.2);
+    ExpectClearOfBanner("UISkin");
+    Click("UISkin.m_CloseButton");
+    Click("SettingButton");
+    ExpectClearOfBanner("UISetting");
+    Click("UISetting.m_CloseButton");
+
+    Click("LevelEntrance");
+    Run(1.0);
+    ExpectClearOfBanner("UIGame");
+    // The level's art, as the camera shows it, lies above the banner.
+    const engine::Camera& camera = *engine::Camera::main();
+    std::vector<engine::SpriteRenderer*> sprites;
+    Game().LevelObject()->GetComponentsInChildren(sprites);
+    ASSERT_FALSE(sprites.empty());
+    float lowest = std::numeric_limits<float>::max();
+    for (const engine::SpriteRenderer* sprite : sprites) {
+        const engine::Rect r = sprite->localBounds();
+        for (engine::Vec2 corner :
+             {engine::Vec2{r.x, r.y}, engine::Vec2{r.x + r.width, r.y},
+              engine::Vec2{r.x, r.y + r.height}, engine::Vec2{r.x + r.width, r.y + r.height}}) {
+            const engine::Vec3 world = sprite->transform().TransformPoint({corner.x, corner.y, 0});
+            lowest = std::min(lowest, camera.WorldToScreenPoint(world).y);
+        }
+    }
+    EXPECT_GT(lowest, Banner().top) << "the play field's lowest point, in screen pixels";
+
+    Click("PauseButton");
+    Run(0.5);
+    ExpectClearOfBanner("UIPause");
+    Click("UIPause.m_Close");
+    Run(0.2);
+    StartAttack();
+    FailLevel();
+    ExpectClearOfBanner("UIFail");
+    Click("UIFail.m_Retry");
+    Run(1.0);
+    StartAttack();
+    WinLevel();
+    ExpectClearOfBanner("UIWin");
 }
 
 TEST(AmountText, GroupsTheDigitsByThrees) {
