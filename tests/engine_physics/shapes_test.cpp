@@ -214,6 +214,46 @@ TEST_F(ShapesTest, ChildCollidersArePlacedThroughTheHierarchy) {
     EXPECT_EQ(box.attachedRigidbody(), body.GetComponent<Rigidbody2D>());
 }
 
+TEST_F(ShapesTest, TurningAndReparentingReshapeWhatTheyMove) {
+    GameObject& centred = Make("Centred", {-5, 0});
+    Circle(centred, 0.5f);
+    GameObject& offCentre = Make("OffCentre", {0, 0});
+    Circle(offCentre, 0.5f).SetOffset({1, 0});
+    GameObject& box = Make("Box", {5, 0});
+    Box(box, {1, 1});
+    EXPECT_EQ(Physics2D::OverlapPoint({5.6f, 0}), nullptr);
+    for (GameObject* go : {&centred, &offCentre, &box}) {
+        go->transform().SetLocalRotationZ(45);
+    }
+    Step();
+    for (GameObject* go : {&centred, &offCentre, &box}) {
+        go->transform().SetLocalRotationZ(90);
+    }
+    Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, 0})->gameObject().name(), "Centred");
+    EXPECT_EQ(Physics2D::OverlapPoint({1, 0}), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({0, 1})->gameObject().name(), "OffCentre");
+    box.transform().SetLocalRotationZ(45);
+    EXPECT_EQ(Physics2D::OverlapPoint({5.6f, 0})->gameObject().name(), "Box");  // a corner
+
+    // Under a body and out again: the collider goes with the body, then stays behind.
+    GameObject& carrier = Make("Carrier", {0, -10});
+    auto& body = carrier.AddComponent<Rigidbody2D>();
+    body.SetGravityScale(0);
+    auto& ring = *centred.GetComponent<CircleCollider2D>();
+    centred.transform().SetParent(&carrier.transform());
+    Step();
+    EXPECT_EQ(ring.attachedRigidbody(), &body);
+    carrier.transform().SetPosition({0, -20});
+    Step();
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, -10})->gameObject().name(), "Centred");
+    centred.transform().SetParent(nullptr);
+    carrier.transform().SetPosition({0, -30});
+    Step();
+    EXPECT_EQ(ring.attachedRigidbody(), nullptr);
+    EXPECT_EQ(Physics2D::OverlapPoint({-5, -10})->gameObject().name(), "Centred");
+}
+
 TEST_F(ShapesTest, LineOfTrianglesBuiltWhileParkedFallsWhenSimulated) {
     // The line drawer's pattern: an unsimulated body, triangles written one path at a time,
     // then switched into the simulation with a push.

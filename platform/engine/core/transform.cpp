@@ -216,6 +216,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Scene* oldScene = go.scene();
 
     DetachFromParent();
+    ++parentChanges_;
     if (newParent != nullptr) {
         parent_ = newParent;
         newParent->children_.push_back(this);

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/math.h"
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,9 @@ class Transform : public Component {
     Transform& root();
     // Keeps the world pose when `worldPositionStays`, else keeps the local values.
     void SetParent(Transform* parent, bool worldPositionStays = true);
+    // How many times any transform has changed its parent: what depends on the hierarchy (which
+    // body a collider sits on) need only be looked at again when this has moved on.
+    static std::uint64_t parentChanges() { return parentChanges_; }
     std::size_t childCount() const { return children_.size(); }
     Transform& GetChild(std::size_t index) const;  // ArgumentOutOfRangeException "index"
     const std::vector<Transform*>& children() const { return children_; }
@@ -87,6 +91,7 @@ class Transform : public Component {
     Vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+    static inline std::uint64_t parentChanges_ = 0;
 };
 
 }  // namespace engine

@@ -54,8 +54,8 @@ bool Finite(Vec2 v) {
 }
 
 template <class T>
-void EraseRef(std::vector<Ref<T>>& list, const T& item) {
-    std::erase_if(list, [&](const Ref<T>& r) { return r.id() == item.id(); });
+void Erase(std::vector<T*>& list, const T& item) {
+    std::erase(list, &item);
 }
 
 Rigidbody2D* NearestBody(const Collider2D& collider) {
@@ -159,82 +159,76 @@ void PhysicsWorld::Step(float dt) {
 }
 
 void PhysicsWorld::Sync() {
-    SyncBodies();
-    SyncStaticColliders();
+    // Which body a collider sits on changes with the hierarchy, or when a body comes or goes
+    // (AddBody and DestroyBody mark the colliders concerned).
+    const bool reparented = Transform::parentChanges() != parentChangesSeen_;
+    parentChangesSeen_ = Transform::parentChanges();
+    SyncBodies(reparented);
+    SyncStaticColliders(reparented);
     RebuildDirty();
     ClearChangedFlags();
 }
 
-void PhysicsWorld::SyncBodies() {
-    std::erase_if(bodies_, [](const Ref<Rigidbody2D>& r) { return !r; });
-    for (const auto& ref : bodies_) {
-        Rigidbody2D& rb = *ref.Get();
-        Transform& t = rb.transform();
+void PhysicsWorld::SyncBodies(bool reparented) {
+    for (Rigidbody2D* rb : bodies_) {
+        Transform& t = rb->transform();
         bool moved = t.hasChanged;
-        if (moved && rb.body_ != nullptr) {
+        if (moved && rb->body_ != nullptr) {
             Vec3 p = t.position();
-            if (!PlaceWithinBound(rb, {p.x, p.y})) {
+            if (!PlaceWithinBound(*rb, {p.x, p.y})) {
                 continue;
             }
-            rb.body_->SetTransform({p.x, p.y}, t.rotationZ() * mathf::kDeg2Rad);
-            if (rb.bodyType_ != RigidbodyType2D::Static) {
-                rb.body_->SetAwake(true);
+            rb->body_->SetTransform({p.x, p.y}, t.rotationZ() * mathf::kDeg2Rad);
+            if (rb->bodyType_ != RigidbodyType2D::Static) {
+                rb->body_->SetAwake(true);
             }
         }
-        for (const auto& colliderRef : rb.colliders_) {
-            Collider2D* c = colliderRef.Get();
-            if (c == nullptr || !(moved || c->transform().hasChanged)) {
+        for (Collider2D* c : rb->colliders_) {
+            if (!(moved || c->transform().hasChanged)) {
                 continue;
             }
-            if (NearestBody(*c) != &rb) {
+            if (reparented && NearestBody(*c) != rb) {
                 MarkDirty(*c);  // moved under another body
                 continue;
             }
-            Placement2D now = PlacementInBody(c->transform(), t);
-            if (std::memcmp(&now, c->placement_, sizeof(c->placement_)) != 0) {
+            if (!KeepsPlacement(*c, PlacementInBody(c->transform(), t))) {
                 MarkDirty(*c);
             }
         }
     }
 }
 
-void PhysicsWorld::SyncStaticColliders() {
-    std::erase_if(staticColliders_, [](const Ref<Collider2D>& r) { return !r; });
-    for (const auto& ref : staticColliders_) {
-        Collider2D& c = *ref.Get();
-        if (!c.transform().hasChanged) {
+void PhysicsWorld::SyncStaticColliders(bool reparented) {
+    for (Collider2D* c : staticColliders_) {
+        if (!c->transform().hasChanged) {
             continue;
         }
-        Placement2D now = PlacementInWorld(c.transform());
-        if (NearestBody(c) != nullptr ||
-            std::memcmp(&now, c.placement_, sizeof(c.placement_)) != 0) {
-            MarkDirty(c);
+        if ((reparented && NearestBody(*c) != nullptr) ||
+            !KeepsPlacement(*c, PlacementInWorld(c->transform()))) {
+            MarkDirty(*c);
         }
     }
 }
 
+bool PhysicsWorld::KeepsPlacement(const Collider2D& c, const Placement2D& now) {
+    return std::memcmp(&now, c.placement_, sizeof(c.placement_)) == 0;
+}
+
 void PhysicsWorld::ClearChangedFlags() {
-    for (const auto& ref : bodies_) {
-        if (Rigidbody2D* rb = ref.Get()) {
-            rb->transform().hasChanged = false;
-            for (const auto& c : rb->colliders_) {
-                if (c) {
-                    c->transform().hasChanged = false;
-                }
-            }
+    for (Rigidbody2D* rb : bodies_) {
+        rb->transform().hasChanged = false;
+        for (Collider2D* c : rb->colliders_) {
+            c->transform().hasChanged = false;
         }
     }
-    for (const auto& ref : staticColliders_) {
-        if (ref) {
-            ref->transform().hasChanged = false;
-        }
+    for (Collider2D* c : staticColliders_) {
+        c->transform().hasChanged = false;
     }
 }
 
 void PhysicsWorld::WriteBack() {
-    for (const auto& ref : bodies_) {
-        Rigidbody2D* rb = ref.Get();
-        if (rb == nullptr || rb->body_ == nullptr || rb->bodyType_ == RigidbodyType2D::Static ||
+    for (Rigidbody2D* rb : bodies_) {
+        if (rb->body_ == nullptr || rb->bodyType_ == RigidbodyType2D::Static ||
             !rb->body_->IsEnabled()) {
             continue;
         }
@@ -246,10 +240,8 @@ void PhysicsWorld::WriteBack() {
         t.SetPositionAndRotation({p.x, p.y, t.position().z},
                                  rb->body_->GetAngle() * mathf::kRad2Deg);
         t.hasChanged = false;
-        for (const auto& c : rb->colliders_) {
-            if (c) {
-                c->transform().hasChanged = false;
-            }
+        for (Collider2D* c : rb->colliders_) {
+            c->transform().hasChanged = false;
         }
     }
 }
@@ -436,7 +428,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     b2Body& body = EnsureBody(rb);
     if (!rb.registered_) {
         rb.registered_ = true;
-        bodies_.emplace_back(rb);
+        bodies_.push_back(&rb);
     }
     Transform& t = rb.transform();
     Vec3 p = t.position();
@@ -457,7 +449,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb) {
     if (rb.registered_) {
         rb.registered_ = false;
-        EraseRef(bodies_, rb);
+        Erase(bodies_, rb);
     }
     if (rb.body_ != nullptr) {
         rb.body_->SetEnabled(false);
@@ -468,13 +460,11 @@ void PhysicsWorld::DestroyBody(Rigidbody2D& rb) {
     RemoveBody(rb);
     auto colliders = std::move(rb.colliders_);
     rb.colliders_.clear();
-    for (const auto& ref : colliders) {
-        if (Collider2D* c = ref.Get()) {
-            DestroyFixtures(*c);
-            c->attachedBody_ = {};
-            c->listed_ = false;
-            MarkDirty(*c);  // finds the next body up, or becomes static
-        }
+    for (Collider2D* c : colliders) {
+        DestroyFixtures(*c);
+        c->attachedBody_ = {};
+        c->listed_ = false;
+        MarkDirty(*c);  // finds the next body up, or becomes static
     }
     if (rb.body_ != nullptr) {
         impl_->world.DestroyBody(rb.body_);
@@ -521,9 +511,9 @@ void PhysicsWorld::DetachFromBody(Collider2D& c) {
         return;
     }
     if (c.attachedBody_.IsNone()) {
-        EraseRef(staticColliders_, c);
+        Erase(staticColliders_, c);
     } else if (Rigidbody2D* body = c.attachedRigidbody()) {
-        EraseRef(body->colliders_, c);
+        Erase(body->colliders_, c);
     }
     c.attachedBody_ = {};
     c.listed_ = false;
@@ -570,9 +560,9 @@ void PhysicsWorld::Rebuild(Collider2D& c) {
         c.attachedBody_ = body != nullptr ? body->id() : ObjectId{};
         c.listed_ = true;
         if (body != nullptr) {
-            body->colliders_.emplace_back(c);
+            body->colliders_.push_back(&c);
         } else {
-            staticColliders_.emplace_back(c);
+            staticColliders_.push_back(&c);
         }
     }
     Placement2D placement = body != nullptr ? PlacementInBody(c.transform(), body->transform())

@@ -16,6 +16,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/physics/physics2d.h"
+#include "engine/physics/shape_placement.h"
 
 #include <cstddef>
 #include <memory>
@@ -69,8 +70,12 @@ class PhysicsWorld : public EngineService {
   private:
     struct Impl;
 
-    void SyncBodies();
-    void SyncStaticColliders();
+    void SyncBodies(bool reparented);
+    void SyncStaticColliders(bool reparented);
+    // Whether `now` is the placement the collider's fixtures were built for. A placement that
+    // moves no piece (a saw turning about its centre) still rebuilds: the levels are tuned on
+    // the contacts that rebuild starts afresh.
+    static bool KeepsPlacement(const Collider2D& collider, const Placement2D& now);
     void RebuildDirty();
     void Rebuild(Collider2D& collider);
     void DestroyFixtures(Collider2D& collider);
@@ -84,12 +89,15 @@ class PhysicsWorld : public EngineService {
     Engine& engine_;
     std::unique_ptr<Impl> impl_;
     Engine::HookId hook_ = 0;
-    std::vector<Ref<Rigidbody2D>> bodies_;
-    std::vector<Ref<Collider2D>> staticColliders_;
+    // Registered bodies and the listed colliders without one. A body or collider leaves its list
+    // (RemoveBody, DetachFromBody) before it goes, so the step walks them without looking them up.
+    std::vector<Rigidbody2D*> bodies_;
+    std::vector<Collider2D*> staticColliders_;
     std::vector<Ref<Collider2D>> dirty_;
     std::vector<Ref<Rigidbody2D>> massDirty_;
     std::uint32_t ignoredPairs_[32] = {};  // bit b of row a: layers a and b make no contacts
     std::size_t stepCount_ = 0;
+    std::uint64_t parentChangesSeen_ = 0;
 };
 
 }  // namespace engine

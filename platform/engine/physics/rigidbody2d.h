@@ -85,7 +85,7 @@ class Rigidbody2D : public Component {
     b2Body* body_ = nullptr;   // owned by the world's b2World
     bool registered_ = false;  // in the world's list of bodies (active)
     bool outOfWorld_ = false;  // beyond the world bound: out of the simulation until moved back
-    std::vector<Ref<Collider2D>> colliders_;  // colliders whose fixtures sit on this body
+    std::vector<Collider2D*> colliders_;  // listed colliders whose fixtures sit on this body
 };
 
 }  // namespace engine
