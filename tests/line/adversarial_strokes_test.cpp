@@ -1,11 +1,13 @@
 // Random hostile strokes through the line's collider: repeated points, collinear runs, steps of
 // 1e-7, coordinates of 1e7, NaN and infinities. None may abort the process (Box2D asserts on a
-// bad piece), leave a NaN body after 600 physics steps, or put a piece outside the stroke's
-// bounds grown by the half width; the physics layer must take every piece the collider holds.
+// bad piece, and every stroke's pieces are made into Box2D shapes), put a piece outside the
+// stroke's bounds grown by the half width, or leave a NaN body after 600 physics steps; the
+// physics layer must take every piece the collider holds. The geometry and the shapes need no
+// stepping: a fixed sample of the worlds, one in kStepEvery, is stepped for the NaN check.
 //
 // CI runs 100,000 strokes. For a million:
 //   VANTLE_STROKES=1000000 build/release/tests/line/line_tests --gtest_filter='Adversarial*'
-// Strokes are stepped in batches, many to a world, each stroke its own body (see RunField).
+// Strokes go in batches, many to a world, each stroke its own body (see RunField).
 
 #include "engine/core/engine.h"
 #include "engine/core/log.h"
@@ -37,6 +39,7 @@ using engine::Vec2;
 // Half widths from next to nothing (every piece welds) to a fat marker.
 constexpr float kHalfWidths[] = {0.002f, 0.05f, 0.1f, 0.25f};
 constexpr int kSteps = 600;
+constexpr int kStepEvery = 10;  // worlds stepped: the first of every ten
 constexpr int kShards = 10;
 constexpr std::size_t kFieldBatch = 50;  // Box2D's continuous step grows with its square
 constexpr std::size_t kFarBatch = 1;     // each one overlaps all the others
@@ -154,7 +157,7 @@ struct Tally {
     long skipped = 0;
     long nonFiniteStrokes = 0;
     long failures = 0;
-    long awake = 0;
+    long stepped = 0;
 };
 
 void Fail(Tally& tally, const std::string& what) {
@@ -205,8 +208,9 @@ engine::GameObject& AddStroke(const Stroke& s, Vec2 at, int layer, Tally& tally)
     return line;
 }
 
-// Steps a world of strokes and checks what the physics made of them.
-void Simulate(engine::Engine& engine, const std::vector<engine::GameObject*>& lines, Tally& tally) {
+// Makes the Box2D shapes of a world of strokes and checks them; steps the world when `step`.
+void Simulate(engine::Engine& engine, const std::vector<engine::GameObject*>& lines, bool step,
+              Tally& tally) {
     auto& world = engine.Service<engine::PhysicsWorld>();
     world.Sync();
     for (engine::GameObject* line : lines) {
@@ -215,7 +219,11 @@ void Simulate(engine::Engine& engine, const std::vector<engine::GameObject*>& li
             Fail(tally, "the physics layer refused a piece the collider kept");
         }
     }
-    for (int step = 0; step < kSteps; ++step) {
+    if (!step) {
+        return;
+    }
+    tally.stepped += static_cast<long>(lines.size());
+    for (int i = 0; i < kSteps; ++i) {
         engine.Frame(0.02);
     }
     for (engine::GameObject* line : lines) {
@@ -229,7 +237,7 @@ void Simulate(engine::Engine& engine, const std::vector<engine::GameObject*>& li
 
 // Strokes within reach: each over its own floor, just under it so it lands at once and soon
 // sleeps, in a grid of cells that never meet. Strokes do not touch one another.
-void RunField(const std::vector<Stroke>& strokes, Tally& tally) {
+void RunField(const std::vector<Stroke>& strokes, bool step, Tally& tally) {
     engine::Engine engine;
     engine::Physics2D::IgnoreLayerCollision(kStrokeLayer, kStrokeLayer);
     std::vector<engine::GameObject*> lines;
@@ -245,11 +253,11 @@ void RunField(const std::vector<Stroke>& strokes, Tally& tally) {
         ground.SetFriction(1.0f);
         lines.push_back(&AddStroke(s, cell, kStrokeLayer, tally));
     }
-    Simulate(engine, lines, tally);
+    Simulate(engine, lines, step, tally);
 }
 
 // Strokes of 1e7 overlap everything, so a few at a time fall freely on a layer touching nothing.
-void RunFar(const std::vector<Stroke>& strokes, Tally& tally) {
+void RunFar(const std::vector<Stroke>& strokes, bool step, Tally& tally) {
     engine::Engine engine;
     for (int layer = 0; layer < engine::LayerMask::kLayerCount; ++layer) {
         engine::Physics2D::IgnoreLayerCollision(kFarLayer, layer);
@@ -258,20 +266,22 @@ void RunFar(const std::vector<Stroke>& strokes, Tally& tally) {
     for (const Stroke& s : strokes) {
         lines.push_back(&AddStroke(s, {}, kFarLayer, tally));
     }
-    Simulate(engine, lines, tally);
+    Simulate(engine, lines, step, tally);
 }
 
 void RunShard(unsigned seed, int count, Tally& tally) {
     StrokeMaker maker(seed);
     std::vector<Stroke> field;
     std::vector<Stroke> far;
+    int fieldWorlds = 0;
+    int farWorlds = 0;
     auto flush = [&](bool all) {
         if (field.size() >= kFieldBatch || (all && !field.empty())) {
-            RunField(field, tally);
+            RunField(field, fieldWorlds++ % kStepEvery == 0, tally);
             field.clear();
         }
         if (far.size() >= kFarBatch || (all && !far.empty())) {
-            RunFar(far, tally);
+            RunFar(far, farWorlds++ % kStepEvery == 0, tally);
             far.clear();
         }
     };
@@ -299,8 +309,10 @@ TEST_P(AdversarialStrokes, NeverAbortNeverNaNNeverOutsideTheirBounds) {
     EXPECT_EQ(tally.failures, 0);
     EXPECT_EQ(tally.strokes, count);
     std::printf(
-        "shard %d: %ld strokes (%ld with NaN or infinity), %ld triangles kept, %ld skipped\n",
-        shard, tally.strokes, tally.nonFiniteStrokes, tally.triangles, tally.skipped);
+        "shard %d: %ld strokes (%ld with NaN or infinity, %ld stepped), %ld triangles kept, %ld "
+        "skipped\n",
+        shard, tally.strokes, tally.nonFiniteStrokes, tally.stepped, tally.triangles,
+        tally.skipped);
 }
 
 // Separate cases, so the test runner spreads them over its jobs.

@@ -69,7 +69,7 @@ class WindowTest : public ::testing::Test {
   protected:
     void SetUp() override {
         if (std::getenv("DISPLAY") == nullptr) {
-            FAIL() << "no X display: run under xvfb-run (scripts/deps.sh installs it)";
+            FAIL() << "no X display: run through own_display.sh (scripts/deps.sh installs Xvfb)";
         }
     }
     test_support::TempFolder dir;
