@@ -218,7 +218,9 @@ TEST_F(WindowTest, AScriptedFirstLevelPlaysHintsDrawsWinsAndGoesOn) {
 }
 
 TEST_F(WindowTest, AnotherWindowTakingTheFocusPausesTheGame) {
-    WindowedRun run(dir, "wait 1.5\nscreenshot " + dir.File("shot.png") + "\nwait 1\nquit\n");
+    // The game must still be playing when the other window takes the focus: after the
+    // screenshot it plays on for 4 s, room for xmessage to appear on a busy machine.
+    WindowedRun run(dir, "wait 1.5\nscreenshot " + dir.File("shot.png") + "\nwait 4\nquit\n");
     ASSERT_TRUE(run.WaitForFile(dir.File("shot.png"), seconds(60)));
     std::string game = run.Window();
     ASSERT_FALSE(game.empty());
@@ -240,7 +242,7 @@ TEST_F(WindowTest, AnotherWindowTakingTheFocusPausesTheGame) {
     double played = end[0]["unscaled"].get<double>();
     // The game's clocks stood still while it was in the background.
     EXPECT_LT(played, wall.count() - std::chrono::duration<double>(paused).count() + 0.5);
-    EXPECT_GE(played, 2.5) << "the script's own 2.5 s still ran";
+    EXPECT_GE(played, 5.5) << "the script's own 5.5 s still ran";
     bool reported = false;
     for (const auto& e : run.Events("analytics")) {
         reported = reported || e["name"] == "game_time";
