@@ -14,6 +14,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <vector>
 
@@ -306,6 +307,36 @@ TEST_F(RenderTest, BadImageDataIsReportedAsEmpty) {
     EXPECT_EQ(Sprite::FromEncoded(junk, "junk.png"), nullptr);
     EXPECT_EQ(Sprite::FromFile("/no/such/file.png"), nullptr);
     EXPECT_THROW(Texture2D::FromPixels(2, 2, junk), ArgumentException);
+}
+
+// Whatever format the decoder gives, a texture holds ARGB8888 with the same colours: four-byte
+// formats are converted over their own pixels, the others through a copy.
+TEST(TextureFormatTest, EveryDecodedFormatKeepsItsColours) {
+    for (Uint32 format :
+         {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_BGRA32,
+          SDL_PIXELFORMAT_RGBX8888, SDL_PIXELFORMAT_RGB24, SDL_PIXELFORMAT_ARGB8888}) {
+        SCOPED_TRACE(SDL_GetPixelFormatName(format));
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, format);
+        ASSERT_NE(surface, nullptr);
+        const SDL_Color colours[] = {{255, 0, 0, 255},  {0, 255, 0, 128},  {0, 0, 255, 255},
+                                     {10, 20, 30, 255}, {200, 100, 50, 0}, {1, 2, 3, 255}};
+        for (int i = 0; i < 6; ++i) {
+            const SDL_Color c = colours[i];
+            SDL_Rect one{i % 3, i / 3, 1, 1};
+            SDL_FillRect(surface, &one, SDL_MapRGBA(surface->format, c.r, c.g, c.b, c.a));
+        }
+        const bool hasAlpha = SDL_ISPIXELFORMAT_ALPHA(format);
+        Texture2D texture(surface, "formats");
+        EXPECT_EQ(texture.surface()->format->format, SDL_PIXELFORMAT_ARGB8888);
+        for (int i = 0; i < 6; ++i) {
+            const SDL_Color c = colours[i];
+            Color got = texture.GetPixel(i % 3, i / 3);
+            EXPECT_EQ(std::lround(got.r * 255), c.r) << i;
+            EXPECT_EQ(std::lround(got.g * 255), c.g) << i;
+            EXPECT_EQ(std::lround(got.b * 255), c.b) << i;
+            EXPECT_EQ(std::lround(got.a * 255), hasAlpha ? c.a : 255) << i;
+        }
+    }
 }
 
 TEST(RenderSystemTest, ScreenshotProviderLivesAsLongAsItsEngine) {

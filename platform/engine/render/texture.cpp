@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <limits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -19,6 +20,46 @@ std::uint64_t NextUid() {
     static std::uint64_t next = 1;
     return next++;
 }
+
+// Converts a surface of four bytes a pixel to ARGB8888 over its own pixels, each row through a
+// one-row scratch buffer, and gives a surface of that format showing them (the caller keeps
+// `surface` alive while it is used). Null, with nothing changed, for another kind of surface (a
+// palette or a colour key: SDL's own conversion handles those). On a failure after the first row
+// `surface` is freed and Exception raised.
+SDL_Surface* ConvertInPlace(SDL_Surface* surface, const std::string& name) {
+    const SDL_PixelFormat& format = *surface->format;
+    if (format.BytesPerPixel != 4 || format.palette != nullptr || SDL_HasColorKey(surface) ||
+        SDL_MUSTLOCK(surface)) {
+        return nullptr;
+    }
+    const std::size_t rowBytes = static_cast<std::size_t>(surface->w) * 4;
+    std::vector<std::uint8_t> row(rowBytes);
+    auto* pixels = static_cast<std::uint8_t*>(surface->pixels);
+    auto fail = [&](const char* what) {
+        SDL_FreeSurface(surface);
+        throw Exception(fmt::format("Could not {} the image '{}': {}", what, name, SDL_GetError()));
+    };
+    for (int y = 0; y < surface->h; ++y) {
+        std::uint8_t* line =
+            pixels + static_cast<std::size_t>(y) * static_cast<std::size_t>(surface->pitch);
+        if (SDL_ConvertPixels(surface->w, 1, format.format, line, surface->pitch,
+                              SDL_PIXELFORMAT_ARGB8888, row.data(),
+                              static_cast<int>(rowBytes)) != 0) {
+            if (y == 0) {
+                return nullptr;
+            }
+            fail("convert");
+        }
+        std::memcpy(line, row.data(), rowBytes);
+    }
+    SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(
+        surface->pixels, surface->w, surface->h, 32, surface->pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (view == nullptr) {
+        fail("wrap");
+    }
+    return view;
+}
+
 }  // namespace
 
 Texture2D::Texture2D(SDL_Surface* surface, std::string name)
@@ -29,6 +70,10 @@ Texture2D::Texture2D(SDL_Surface* surface, std::string name)
     // Kept as ARGB8888, the format of the software targets, so their blits take SDL's fast path.
     if (surface->format->format == SDL_PIXELFORMAT_ARGB8888) {
         surface_ = surface;
+    } else if (SDL_Surface* view = ConvertInPlace(surface, name_)) {
+        // The converted pixels stay in the decoder's buffer: a big image is never held twice.
+        surface_ = view;
+        pixelOwner_ = surface;
     } else {
         surface_ = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
@@ -41,6 +86,7 @@ Texture2D::Texture2D(SDL_Surface* surface, std::string name)
 
 Texture2D::~Texture2D() {
     SDL_FreeSurface(surface_);
+    SDL_FreeSurface(pixelOwner_);
 }
 
 std::shared_ptr<Texture2D> Texture2D::FromEncoded(std::span<const std::uint8_t> bytes,

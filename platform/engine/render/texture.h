@@ -48,6 +48,8 @@ class Texture2D {
 
   private:
     SDL_Surface* surface_ = nullptr;
+    // The decoder's surface whose pixels surface_ shows, when they were converted in place.
+    SDL_Surface* pixelOwner_ = nullptr;
     std::string name_;
     std::uint64_t uid_ = 0;
 };
