@@ -50,6 +50,37 @@ TEST_F(BundleTest, LookupsGiveTheAssetOrNothingForMissingPathsAndOtherClasses) {
     EXPECT_TRUE(errors_.empty()) << "a missing path or another class is not an error";
 }
 
+// The bundle keeps no asset alive by itself: a template's references keep theirs, and an asset
+// no one holds any more is freed and read again at the next load.
+TEST_F(BundleTest, AnAssetLivesAsLongAsSomethingHoldsIt) {
+    auto bundle = OpenBundle(
+        "held", {
+                    {"Assets/T/a.png", "PNG"},
+                    {"Assets/T/c.asset",
+                     R"({"type": "TestConfig", "fields": {"rows": [{"name": "x", "price": 5}]}})"},
+                    {"Assets/T/p.prefab",
+                     R"({"name": "P", "components": [{"type": "Probe", "fields":
+                         {"art": {"asset": "Assets/T/a.png"}}}]})"},
+                });
+    ASSERT_NE(bundle, nullptr);
+    auto config = bundle->LoadAsset<TestConfig>("Assets/T/c.asset");
+    ASSERT_TRUE(config);
+    std::weak_ptr<TestConfig> first = config;
+    config.reset();
+    EXPECT_TRUE(first.expired()) << "the bundle held the config";
+    config = bundle->LoadAsset<TestConfig>("Assets/T/c.asset");
+    ASSERT_TRUE(config);
+    ASSERT_EQ(config->rows.size(), 1u);
+    EXPECT_EQ(config->rows[0].price, 5);
+
+    GameObject* prefab = bundle->LoadAsset<GameObject>("Assets/T/p.prefab");
+    ASSERT_NE(prefab, nullptr);
+    ASSERT_NE(prefab->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(bundle->LoadAsset<engine::BinaryAsset>("Assets/T/a.png"),
+              prefab->GetComponent<Probe>()->art)
+        << "the template's reference is the bundle's asset";
+}
+
 TEST_F(BundleTest, DataAssetErrorsNameTheRecordTypeAndField) {
     struct Case {
         const char* what;

@@ -37,7 +37,8 @@ TEST_F(PlayerDataTest, AFirstRunHoldsEveryDefault) {
     EXPECT_EQ(SkinData::RoleUnlock().Count(), 0);
     // The default role is a row of the shipped skin list.
     bool listed = false;
-    for (const auto& row : MyGame::ResourcesManager::Instance().GetSkinConfig()->role) {
+    const auto config = MyGame::ResourcesManager::Instance().GetSkinConfig();
+    for (const auto& row : config->role) {
         listed |= row.name == SkinData::kDefaultRole;
     }
     EXPECT_TRUE(listed);

@@ -152,7 +152,9 @@ std::shared_ptr<Asset> AssetBundle::LoadAssetOrThrow(std::string_view path) {
     }
     std::string key(path);
     if (auto it = assets_.find(key); it != assets_.end()) {
-        return it->second;
+        if (auto held = it->second.lock()) {
+            return held;
+        }
     }
     const AssetLoader* loader = AssetLoaders::Find(path);
     if (loader == nullptr) {
@@ -175,7 +177,7 @@ std::shared_ptr<Asset> AssetBundle::LoadAssetOrThrow(std::string_view path) {
         throw ContentError(ContentLocation{source, {}, {}, {}}, "the loader made no asset");
     }
     asset->SetAssetPath(key);
-    assets_.emplace(std::move(key), asset);
+    assets_[std::move(key)] = asset;
     return asset;
 }
 

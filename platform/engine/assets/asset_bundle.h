@@ -49,7 +49,9 @@ class AssetBundle {
     bool Contains(std::string_view path) const;
 
     // The asset at `path` as T, or null when the bundle holds no such path, the entry is another
-    // kind of asset, or it fails to load (logged). A second load gives the same object.
+    // kind of asset, or it fails to load (logged). A second load gives the same object while
+    // anything still holds the first: the bundle itself keeps no asset alive, so a decoded image
+    // no one shows any more is freed, and a later load decodes it again.
     template <class T>
     LoadedAsset<T> LoadAsset(std::string_view path);
 
@@ -75,7 +77,7 @@ class AssetBundle {
     std::string name_;
     // The open list of the engine this bundle belongs to; it expires when that engine ends.
     std::weak_ptr<std::vector<AssetBundle*>> openList_;
-    std::unordered_map<std::string, std::shared_ptr<Asset>> assets_;
+    std::unordered_map<std::string, std::weak_ptr<Asset>> assets_;
     std::unordered_map<std::string, Ref<GameObject>> templates_;
 };
 
