@@ -1,6 +1,7 @@
 // Audio sources over the silent (headless) backend, clip decoding, and the mixer fallback.
 #include "engine/audio/audio_source.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/silent_backend.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 
@@ -165,6 +166,22 @@ TEST_F(AudioTest, StoppingASourceAfterItsOneShotEndedIsSafe) {
     std::size_t before = records().size();
     fx.Stop();  // the finished one-shot is forgotten, not stopped twice
     EXPECT_EQ(records().size(), before);
+}
+
+// A long run keeps only the latest records of what played.
+TEST_F(AudioTest, TheSilentRecordIsBounded) {
+    GameObject& go = GameObject::Create("Effects");
+    auto& fx = go.AddComponent<AudioSource>();
+    auto click = AudioClip::FromMemory(Wav(0.01), "Button");
+    const std::size_t cap = SilentBackend::kMaxRecords;
+    for (std::size_t i = 0; i < cap * 3; ++i) {
+        fx.PlayOneShot(click, static_cast<float>(i) / static_cast<float>(cap * 3));
+        engine_.Frame(0.02);
+    }
+    EXPECT_LE(records().size(), cap);
+    EXPECT_GE(records().size(), cap / 2);
+    EXPECT_FLOAT_EQ(records().back().volume, static_cast<float>(cap * 3 - 1) / (cap * 3))
+        << "the latest play is kept";
 }
 
 TEST_F(AudioTest, ClipsDecodeWavAndOggAndRejectJunk) {
