@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace vantle {
 namespace {
@@ -72,43 +72,60 @@ ScenarioScript ScenarioScript::Parse(const std::string& text, const std::string&
                                      const engine::ScenarioCommands& commands) {
     ScenarioScript script;
     script.source_ = sourceName;
-    std::istringstream in(text);
-    std::string raw;
+    script.text_ = text;
+    script.commands_ = std::make_shared<const engine::ScenarioCommands>(commands);
+    const std::string_view all(script.text_);
     int number = 0;
-    while (std::getline(in, raw)) {
+    for (std::size_t start = 0; start < all.size();) {
         ++number;
-        CheckLineLength(raw, 0, number, sourceName);
-        std::string_view line(raw);
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        std::string_view line = all.substr(start, end - start);
+        CheckLineLength(line, 0, number, sourceName);
+        const std::size_t offset = start;
+        start = end + 1;
         if (auto hash = line.find('#'); hash != std::string_view::npos) {
             line = line.substr(0, hash);
         }
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
-        auto words = Words(line);
-        if (words.empty())
-            continue;
-        const auto* parser = commands.Find(words.front());
-        if (parser == nullptr) {
-            throw engine::ScenarioError(fmt::format("{}:{}: unknown command {}", sourceName, number,
-                                                    engine::ShortExcerpt(words.front())));
-        }
-        std::vector<std::string> args(words.begin() + 1, words.end());
-        try {
-            script.lines_.push_back({number, std::string(line), (*parser)(args)});
-        } catch (const std::exception& e) {
-            throw engine::ScenarioError(
-                fmt::format("{}:{}: {}: {}", sourceName, number, words.front(), e.what()));
+        Line kept{offset, line.size(), number};
+        // Made here only to check the line; the run makes it again when it gets there.
+        if (script.MakeStep(kept)) {
+            script.lines_.push_back(kept);
         }
     }
+    script.lines_.shrink_to_fit();
     return script;
+}
+
+std::optional<engine::ScenarioCommands::Step> ScenarioScript::MakeStep(const Line& line) const {
+    auto words = Words(std::string_view(text_).substr(line.offset, line.length));
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    const auto* parser = commands_->Find(words.front());
+    if (parser == nullptr) {
+        throw engine::ScenarioError(fmt::format("{}:{}: unknown command {}", source_, line.number,
+                                                engine::ShortExcerpt(words.front())));
+    }
+    std::vector<std::string> args(words.begin() + 1, words.end());
+    try {
+        return (*parser)(args);
+    } catch (const std::exception& e) {
+        throw engine::ScenarioError(
+            fmt::format("{}:{}: {}: {}", source_, line.number, words.front(), e.what()));
+    }
 }
 
 bool ScenarioScript::Advance() {
     while (next_ < lines_.size() && !quit_) {
-        Line& line = lines_[next_];
+        const Line& line = lines_[next_];
+        if (!step_) {
+            step_ = MakeStep(line);
+        }
         engine::StepResult result;
         try {
-            result = line.step();
+            result = (*step_)();
         } catch (const std::exception& e) {
             throw engine::ScenarioError(fmt::format("{}:{}: {}", source_, line.number, e.what()));
         }
@@ -116,10 +133,10 @@ bool ScenarioScript::Advance() {
             case engine::StepResult::RunFrame:
                 return true;
             case engine::StepResult::RunLastFrame:
-                ++next_;
+                FinishLine();
                 return true;
             case engine::StepResult::Done:
-                ++next_;
+                FinishLine();
                 break;
             case engine::StepResult::Quit:
                 quit_ = true;
@@ -127,6 +144,13 @@ bool ScenarioScript::Advance() {
         }
     }
     return false;
+}
+
+// A finished command is never run again: its step goes, with what it held (a traced path, a
+// stroke's points), so however long the script, the run holds one step at a time.
+void ScenarioScript::FinishLine() {
+    step_.reset();
+    ++next_;
 }
 
 }  // namespace vantle

@@ -5,6 +5,7 @@
 #include "engine/core/scenario.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,11 @@ class ScenarioScript {
 
     // Throws engine::ScenarioError naming the file and line for a bad line (a command that
     // `commands` does not hold, or bad arguments), a line over kMaxLineLength, and a path that is
-    // a folder or cannot be read. The script keeps no reference to `commands`.
+    // a folder or cannot be read. The script keeps its own copy of `commands`: parsers make
+    // each line's step once to check it and again when the run reaches it.
     static ScenarioScript Load(const std::string& path, const engine::ScenarioCommands& commands);
     static ScenarioScript Parse(const std::string& text, const std::string& sourceName,
                                 const engine::ScenarioCommands& commands);
-
-    struct Line {
-        int number = 0;
-        std::string text;
-        engine::ScenarioCommands::Step step;
-    };
 
     // Runs commands up to the next frame. Returns false when the script has ended (or quit).
     // Step failures are rethrown as ScenarioError naming the line.
@@ -34,8 +30,24 @@ class ScenarioScript {
     bool quit() const { return quit_; }
 
   private:
+    // Where a command's text lies in text_, without its comment.
+    struct Line {
+        std::size_t offset = 0;
+        std::size_t length = 0;
+        int number = 0;
+    };
+    // The line's step, or nullopt for a line with no command. ScenarioError naming the line for
+    // an unknown command or bad arguments.
+    std::optional<engine::ScenarioCommands::Step> MakeStep(const Line& line) const;
+    void FinishLine();
+
     std::string source_;
+    // The script keeps its text and makes each step when its line comes up, so a long script
+    // costs its text and no more.
+    std::string text_;
+    std::shared_ptr<const engine::ScenarioCommands> commands_;
     std::vector<Line> lines_;
+    std::optional<engine::ScenarioCommands::Step> step_;  // the running line's
     std::size_t next_ = 0;
     bool quit_ = false;
 };

@@ -5,6 +5,9 @@
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/core/trace.h"
+
+#include <memory>
 
 namespace {
 
@@ -80,6 +83,45 @@ TEST_F(ScriptTest, ACommandAddedForOneRunIsUnknownToAnother) {
     engine::ScenarioCommands another;
     vantle::RegisterBuiltinCommands(another);
     EXPECT_THROW(ScenarioScript::Parse("only-here\n", "t", another), engine::ScenarioError);
+}
+
+// However long the script, the run holds one step at a time: a line's step is made when the run
+// reaches it, and it goes, with what it captured (a traced path), once the command is done.
+TEST_F(ScriptTest, OnlyTheRunningCommandHoldsAStep) {
+    auto token = std::make_shared<int>(0);
+    commands.Register("hold", [token](const std::vector<std::string>&) {
+        auto frames = std::make_shared<int>(0);
+        return [token, frames] {
+            return ++*frames < 3 ? engine::StepResult::RunFrame : engine::StepResult::RunLastFrame;
+        };
+    });
+    const long unheld = token.use_count() + 1;  // the test's, the table's and the script's copy
+    auto held = [&] { return token.use_count() - unheld; };
+    auto script = ScenarioScript::Parse("hold\nhold\nhold\nframes 2\n", "t", commands);
+    EXPECT_EQ(held(), 0) << "steps were kept from the parse";
+    for (int frame = 0; frame < 9; ++frame) {
+        ASSERT_TRUE(script.Advance());
+        // A step that has asked for its last frame is already let go.
+        EXPECT_EQ(held(), frame % 3 == 2 ? 0 : 1) << "frame " << frame;
+        engine.Frame(1.0 / 60.0);
+    }
+    EXPECT_TRUE(script.Advance());
+}
+
+TEST_F(ScriptTest, MemoryTracesTheResidentSetAndTheHeap) {
+    std::vector<engine::TraceFields> seen;
+    engine::Trace::AddListener([&](const engine::TraceFields& e) {
+        if (e["type"] == "memory") {
+            seen.push_back(e);
+        }
+    });
+    EXPECT_EQ(Run("memory\n"), 0);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_GT(seen[0]["resident"].get<std::uint64_t>(), 0u);
+    EXPECT_GE(seen[0]["peak_resident"].get<std::uint64_t>(),
+              seen[0]["resident"].get<std::uint64_t>());
+    EXPECT_GT(seen[0]["heap"].get<std::uint64_t>(), 0u);
+    EXPECT_THROW(ScenarioScript::Parse("memory now\n", "t", commands), engine::ScenarioError);
 }
 
 }  // namespace
