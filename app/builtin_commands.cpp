@@ -1,9 +1,11 @@
 #include "app/builtin_commands.h"
 
+#include "app/memory_use.h"
 #include "engine/core/camera.h"
 #include "engine/core/engine.h"
 #include "engine/core/scenario.h"
 #include "engine/core/time.h"
+#include "engine/core/trace.h"
 
 #include <fmt/format.h>
 
@@ -194,6 +196,17 @@ engine::ScenarioCommands::Step Screenshot(const Args& args) {
     };
 }
 
+engine::ScenarioCommands::Step Memory(const Args& args) {
+    ExpectArgs(args, 0, "memory (no arguments)");
+    return [] {
+        MemoryUse use = MeasureMemoryUse();
+        engine::Trace::Emit("memory", {{"resident", use.residentBytes},
+                                       {"peak_resident", use.peakResidentBytes},
+                                       {"heap", use.heapBytes}});
+        return StepResult::Done;
+    };
+}
+
 engine::ScenarioCommands::Step Quit(const Args& args) {
     ExpectArgs(args, 0, "quit (no arguments)");
     return [] { return StepResult::Quit; };
@@ -215,6 +228,7 @@ void RegisterBuiltinCommands(engine::ScenarioCommands& commands) {
     commands.Register("draw", Draw);
     commands.Register("focus", Focus);
     commands.Register("screenshot", Screenshot);
+    commands.Register("memory", Memory);
     commands.Register("quit", Quit);
 }
 

@@ -6,6 +6,7 @@
 //   draw X1,Y1 X2,Y2 ...                press at the first point, move through the rest, release
 //   focus on|off        the app gaining or losing focus
 //   screenshot FILE     the current frame as PNG
+//   memory              traces "memory": resident set, its peak and heap in use, in bytes
 //   quit                end the run
 
 #include "engine/core/scenario.h"
