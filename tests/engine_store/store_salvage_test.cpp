@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -80,7 +81,7 @@ TEST(StoreSalvage, ADamagedStoresLogLineQuotesItsFirstProblemsAndSaysHowManyTher
     const std::string path = folder.File("store.db");
     FillStore(path);
     {
-        // Zeroes the cell pointers of a leaf page: the quick check finds dozens of bad cells.
+        // Zeroes the cell pointers of a leaf page: the integrity check finds dozens of bad cells.
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekp(4096 * 6 + 8);
         const std::string zeros(200, '\0');
@@ -91,6 +92,41 @@ TEST(StoreSalvage, ADamagedStoresLogLineQuotesItsFirstProblemsAndSaysHowManyTher
     EXPECT_THAT(logs[0], testing::ContainsRegex("integrity check: [^;]+; [^;]+; [^;]+; and [0-9]+ "
                                                 "more \\([0-9]+ problems in all\\)"));
     EXPECT_LT(logs[0].size(), 600u) << logs[0];
+}
+
+// A file whose keys are out of order passes SQLite's quick check, yet a lookup there misses an
+// entry it holds, and a write to that key is then lost to the next lookup: such a file is kept
+// aside and its entries copied like any other damaged one.
+TEST(StoreSalvage, AFileWhoseKeysAreOutOfOrderIsRecovered) {
+    TempFolder folder;
+    const std::string path = folder.File("store.db");
+    {
+        KeyValueStore store(path);
+        store.SetString("alpha_key", "first");
+        store.SetString("beta_key", "second");
+        store.SetString("gamma_key", "third");
+    }
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        const std::size_t at = bytes.find("beta_key");
+        ASSERT_NE(at, std::string::npos);
+        file.seekp(static_cast<std::streamoff>(at));
+        file.write("zeta", 4);  // "zeta_key" now sorts between "alpha_key" and "gamma_key"
+    }
+    auto logs = Logs([&] {
+        KeyValueStore store(path);
+        EXPECT_TRUE(store.persistent());
+        EXPECT_EQ(store.GetString("gamma_key"), "third");
+        EXPECT_EQ(store.GetString("zeta_key"), "second");
+        store.SetString("gamma_key", "changed");
+        EXPECT_EQ(store.GetString("gamma_key"), "changed");
+    });
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_THAT(logs[0], testing::HasSubstr("kept as"));
+    KeyValueStore again(path);
+    EXPECT_EQ(again.GetString("gamma_key"), "changed");
+    EXPECT_EQ(again.GetString("alpha_key"), "first");
 }
 
 // Runs `body` in a child process as a user without write access to the test's folder (the tests

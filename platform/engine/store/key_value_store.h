@@ -18,8 +18,8 @@
 // commit and at CatchUp. While entries wait, tries do not wait for locks. What is still unsaved
 // when the store closes is tried one last time; what fails then is logged as lost.
 //
-// Opening runs SQLite's quick check over the file (the store holds a few dozen small entries). A
-// file that fails it, or is not a store at all, is renamed aside with its log (never deleted);
+// Opening runs SQLite's integrity check over the file (the store holds a few dozen small entries).
+// A file that fails it, or is not a store at all, is renamed aside with its log (never deleted);
 // every entry that can still be read from it is copied into a new file, and the log says how many
 // were saved and how many lost. A file that cannot be written (no permission, a read-only folder,
 // no space) is left alone: what can be read from it is loaded into a store that lives in memory

@@ -33,8 +33,8 @@ struct OpenAttempt {
     std::string reason;
 };
 
-// Every row's first column, one row a line: the quick check reports a problem a row, and a row may
-// itself hold several lines.
+// Every row's first column, one row a line: the integrity check reports a problem a row, and a row
+// may itself hold several lines.
 bool QueryAllText(sqlite3* db, const char* sql, std::string& answer, sqlite::Failure& failure) {
     sqlite::Statement statement;
     if (!sqlite::Prepare(db, sql, statement, failure)) {
@@ -90,7 +90,10 @@ OpenAttempt TryOpen(const std::string& path) {
     }
 
     std::string answer;
-    if (!QueryAllText(db, "PRAGMA quick_check", answer, failure)) {
+    // The full check, not the quick one: only it finds keys out of order, and in a file whose
+    // keys are out of order a lookup misses what a write has just put there. A few dozen small
+    // entries take no time either way.
+    if (!QueryAllText(db, "PRAGMA integrity_check", answer, failure)) {
         return Fail(std::move(attempt), failure, false);
     }
     if (answer != "ok") {

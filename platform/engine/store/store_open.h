@@ -1,6 +1,6 @@
 #pragma once
 // Opening the store file, and what is done with one that cannot be used as it is: a file that
-// fails SQLite's quick check, or is not a store at all, is renamed aside with its log (never
+// fails SQLite's integrity check, or is not a store at all, is renamed aside with its log (never
 // deleted) and every entry that can still be read from it is copied into a new file; a file that
 // cannot be written is read into a store that lives in memory for the run. The log says which.
 
@@ -33,7 +33,7 @@ inline constexpr const char* kMemoryPath = ":memory:";
 // a store in memory can be made.
 Opened Open(const std::string& path);
 
-// The quick check's problems for a log line: the first few, and how many there are in all.
+// The integrity check's problems for a log line: the first few, and how many there are in all.
 std::string SummariseCheck(const std::string& report);
 
 }  // namespace engine::store_open
