@@ -16,8 +16,13 @@ struct zip_source;
 
 namespace engine {
 
-// No entry may unpack to more than this, whatever its header claims.
+// No entry may unpack to more than this, whatever its header claims. A fuzzing build unpacks
+// thousands of archives a second: a big entry reaches no code a small one does not.
+#if defined(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
+inline constexpr std::uint64_t kMaxEntryBytes = 1ull << 20;
+#else
 inline constexpr std::uint64_t kMaxEntryBytes = 64ull << 20;
+#endif
 // Archives with more entries than this are refused.
 inline constexpr std::uint64_t kMaxEntries = 100000;
 

@@ -104,6 +104,11 @@ std::shared_ptr<Texture2D> Texture2D::FromEncoded(std::span<const std::uint8_t> 
             name, header->width, header->height, kMaxSide));
         return nullptr;
     }
+    if (std::uint64_t{header->width} * header->height > kMaxPixels) {
+        Log::Error(fmt::format("Could not decode the image '{}': it is {} x {} pixels, over {}",
+                               name, header->width, header->height, kMaxPixels));
+        return nullptr;
+    }
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         Log::Error("Could not decode the image '" + name + "': the file is over 2 GB");
         return nullptr;

@@ -23,8 +23,15 @@ class Texture2D {
     Texture2D(const Texture2D&) = delete;
     Texture2D& operator=(const Texture2D&) = delete;
 
-    // The longest side an image may have: what a phone's graphics chip takes.
+    // The longest side an image may have: what a phone's graphics chip takes. A fuzzing build
+    // decodes thousands of images a second, where a big one reaches no code a small one does
+    // not: it takes a quarter of a megapixel at most.
     static constexpr std::uint32_t kMaxSide = 8192;
+#if defined(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
+    static constexpr std::uint64_t kMaxPixels = 512 * 512;
+#else
+    static constexpr std::uint64_t kMaxPixels = std::uint64_t{kMaxSide} * kMaxSide;
+#endif
     // The largest image file FromFile reads.
     static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;
 
@@ -40,9 +47,15 @@ class Texture2D {
 
     int width() const;
     int height() const;
-    const std::string& name() const { return name_; }
-    std::uint64_t uid() const { return uid_; }  // never reused within a run
-    SDL_Surface* surface() const { return surface_; }
+    const std::string& name() const {
+        return name_;
+    }
+    std::uint64_t uid() const {
+        return uid_;
+    }  // never reused within a run
+    SDL_Surface* surface() const {
+        return surface_;
+    }
     // The colour of one pixel (x from the left, y from the top).
     Color GetPixel(int x, int y) const;
 
