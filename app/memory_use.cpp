@@ -1,10 +1,24 @@
 #include "app/memory_use.h"
 
+#include <cstddef>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#if defined(__GLIBC__)
+// Under AddressSanitizer its own allocator serves malloc, and glibc's counts stay at zero.
+#if defined(__SANITIZE_ADDRESS__)
+#define VANTLE_SANITIZER_HEAP 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VANTLE_SANITIZER_HEAP 1
+#endif
+#endif
+
+#if defined(VANTLE_SANITIZER_HEAP)
+// The sanitizer runtime's own count (declared in <sanitizer/allocator_interface.h>, which not
+// every compiler installs).
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
@@ -35,7 +49,9 @@ void ReadStatus(MemoryUse& use) {
 MemoryUse MeasureMemoryUse() {
     MemoryUse use;
     ReadStatus(use);
-#if defined(__GLIBC__)
+#if defined(VANTLE_SANITIZER_HEAP)
+    use.heapBytes = __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
     // Small blocks from the arenas plus the big ones mapped on their own.
     struct mallinfo2 info = mallinfo2();
     use.heapBytes = info.uordblks + info.hblkhd;
