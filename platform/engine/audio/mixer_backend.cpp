@@ -1,5 +1,6 @@
 #include "engine/audio/mixer_backend.h"
 
+#include "engine/audio/alsa_messages.h"
 #include "engine/audio/mixer_library.h"
 #include "engine/core/log.h"
 
@@ -20,6 +21,7 @@ std::unique_ptr<MixerBackend> MixerBackend::Open(std::string& error) {
     if (mix == nullptr) {
         return nullptr;
     }
+    QuietAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = SDL_GetError();
         return nullptr;
