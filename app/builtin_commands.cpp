@@ -77,10 +77,10 @@ engine::ScenarioCommands::Step Wait(const Args& args) {
         if (*elapsed < 0) {
             *elapsed = 0;
         } else {
-            // Count game time; while the game clock is stopped count real time, so a paused game
-            // cannot hang a script.
-            double dt = engine::Time::timeScale() > 0 ? engine::Time::deltaTime()
-                                                      : engine::Time::unscaledDeltaTime();
+            // Count game time; while the game clock is stopped (time scale 0, or an ad covering
+            // the game) count real time, so a held game cannot hang a script.
+            const bool held = engine::Time::timeScale() <= 0 || engine::Engine::Current().covered();
+            double dt = held ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime();
             *elapsed += dt;
         }
         return *elapsed + engine::kClockTolerance >= seconds ? StepResult::Done

@@ -221,6 +221,10 @@ void AdSdk::OpenPanel(AdFormat format, const std::string& adUnitId, const std::s
     panel_ =
         AdPanel{format, adUnitId, placement, now, format == AdFormat::Rewarded ? watchTime : 0.0};
     presenter_->ShowPanel(*panel_);
+    if (format != AdFormat::Banner) {
+        // A full-screen ad covers the app as on a phone: the game holds until it is hidden.
+        engine_.SetCovered(true);
+    }
 
     AdInfo info = MakeInfo(format, adUnitId, placement);
     Later([this, info] {
@@ -293,6 +297,10 @@ bool AdSdk::CloseAd() {
             TraceAd("collapsed", info);
             bannerEvents.collapsed.Raise(info.adUnitId, info);
         } else {
+            // The game goes on before it hears, unless another ad opened in the meantime.
+            if (!panel_) {
+                engine_.SetCovered(false);
+            }
             TraceAd("hidden", info);
             EventsOf(info.format).hidden.Raise(info.adUnitId, info);
         }

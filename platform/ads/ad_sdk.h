@@ -20,7 +20,10 @@
 // opens the test panel: displayed, then revenue-paid; for a rewarded ad the reward follows once it
 // has been on screen for rewardTime (when settings().reward is on); CloseAd() closes it (the
 // panel's close button, scenarios, or by itself after rewardTime in headless runs with
-// autoClose): hidden. A show that cannot display: display-failed, and no hidden event.
+// autoClose): hidden. A show that cannot display: display-failed, and no hidden event. While a
+// full-screen panel is open the app is covered (engine::Engine::SetCovered), as a phone pauses
+// the app behind an ad: the game's clock and sounds hold from the show until just before the
+// hidden event; the SDK's own timing runs on the unscaled clock and goes on.
 //
 // The SDK key is never logged or traced. Every call and event is traced as an `ad` event.
 

@@ -93,4 +93,31 @@ TEST_F(FrameOrderTest, TimeScaleStopsTheScaledClockOnly) {
     EXPECT_THROW(Time::SetTimeScale(-1.0f), ArgumentOutOfRangeException);
 }
 
+// Heard by services when another app's view covers the game.
+class CoverProbe : public EngineService {
+  public:
+    explicit CoverProbe(Engine&) {}
+    void OnCoveredChanged(bool covered) override { heard.push_back(covered); }
+    std::vector<bool> heard;
+};
+
+TEST_F(FrameOrderTest, ACoveredAppHoldsItsGameClockUntilUncoveredAndServicesHearBothChanges) {
+    auto& r = GameObject::Create("R").AddComponent<engine_test::Recorder>();
+    CoverProbe& probe = engine.Service<CoverProbe>();
+    Frames(5, 0.02);
+    engine.SetCovered(true);
+    engine.SetCovered(true);  // no second change
+    Frames(10, 0.1);
+    EXPECT_NEAR(Time::time(), 0.1, 1e-5) << "the game clock held";
+    EXPECT_NEAR(Time::unscaledTime(), 1.1, 1e-5) << "real time went on";
+    EXPECT_EQ(r.fixedUpdates, 5);
+    EXPECT_EQ(r.updates, 15) << "frames still run, for the covering view";
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "the game's own time scale is left alone";
+    engine.SetCovered(false);
+    Frames(5, 0.02);
+    EXPECT_NEAR(Time::time(), 0.2, 1e-5);
+    EXPECT_EQ(r.fixedUpdates, 10);
+    EXPECT_EQ(probe.heard, (std::vector<bool>{true, false}));
+}
+
 }  // namespace

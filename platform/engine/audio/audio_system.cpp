@@ -12,20 +12,34 @@ AudioSystem::AudioSystem(Engine& engine) {
         std::string error;
         backend_ = MixerBackend::Open(error);
         if (backend_ == nullptr) {
-            Log::Warning("The audio device could not open (" + error + "); sound is silent.");
+            Log::Warning("No sound device could be opened (" + error +
+                         "): the game plays without sound.");
         }
     }
     if (backend_ == nullptr) {
         backend_ = std::make_unique<SilentBackend>(engine);
     }
+    covered_ = engine.covered();
+    ApplyHold();
 }
 
 AudioSystem::~AudioSystem() = default;
 
 void AudioSystem::SetPaused(bool paused) {
-    if (paused != paused_) {
-        paused_ = paused;
-        backend_->SetPaused(paused);
+    paused_ = paused;
+    ApplyHold();
+}
+
+void AudioSystem::OnCoveredChanged(bool covered) {
+    covered_ = covered;
+    ApplyHold();
+}
+
+void AudioSystem::ApplyHold() {
+    const bool hold = paused_ || covered_;
+    if (hold != held_) {
+        held_ = hold;
+        backend_->SetPaused(hold);
     }
 }
 

@@ -55,16 +55,22 @@ class AudioSystem final : public EngineService {
 
     AudioBackend& backend() { return *backend_; }
     bool silent() const { return backend_->silent(); }
-    // While paused, playing sounds hold and resume where they were.
+    // While paused, playing sounds hold and resume where they were. They hold too while the app
+    // is covered (Engine::SetCovered), until both are over.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
+    void OnCoveredChanged(bool covered) override;
     // What the silent backend recorded (empty with real playback).
     const std::vector<AudioRecord>& records() const;
     void ClearRecords();
 
   private:
     std::unique_ptr<AudioBackend> backend_;
+    void ApplyHold();
+
     bool paused_ = false;
+    bool covered_ = false;
+    bool held_ = false;  // what the backend was told
 };
 
 }  // namespace engine

@@ -468,7 +468,8 @@ void Engine::Frame(double unscaledDelta) {
     ++time_.frameCount;
     time_.unscaledDeltaTime = unscaledDelta;
     time_.unscaledTime += unscaledDelta;
-    double scaled = std::min(unscaledDelta, time_.maximumDeltaTime) * time_.timeScale;
+    double scaled =
+        covered_ ? 0.0 : std::min(unscaledDelta, time_.maximumDeltaTime) * time_.timeScale;
     time_.deltaTime = scaled;
     time_.time += scaled;
 
@@ -591,6 +592,17 @@ void Engine::RunUpdates() {
     }
     --iterating_;
     CompactRunning();
+}
+
+void Engine::SetCovered(bool covered) {
+    if (covered == covered_) {
+        return;
+    }
+    covered_ = covered;
+    // By index: a service may make another while it hears.
+    for (std::size_t i = 0; i < services_.size(); ++i) {
+        services_[i].second->OnCoveredChanged(covered);
+    }
 }
 
 void Engine::SetFocus(bool focused) {

@@ -41,6 +41,8 @@ enum class Stage { Input, FixedStep, Continuations, Tweens, Render, EndOfFrame }
 class EngineService {
   public:
     virtual ~EngineService() = default;
+    // The app was covered by another app's full-screen view, or uncovered (Engine::SetCovered).
+    virtual void OnCoveredChanged(bool covered) { (void)covered; }
 };
 
 struct TimeState {
@@ -81,6 +83,12 @@ class Engine {
     // The app gaining or losing focus; losing focus also pauses it, as on a phone.
     void SetFocus(bool focused);
     bool focused() const { return focused_; }
+    // Another app's full-screen view (an ad) covers the game, as a phone pauses the app behind
+    // it: while covered the game clock holds (no scaled time, so no physics steps, scaled tweens
+    // or delays) and every service hears of it (the audio holds its sounds); frames, input and
+    // the unscaled clock go on, for the view's own timing.
+    void SetCovered(bool covered);
+    bool covered() const { return covered_; }
 
     using HookId = int;
     // Module hooks run at their stage in the order of `order`, then of registration.
@@ -218,6 +226,7 @@ class Engine {
     InputState input_;
     Random::Generator random_;
     bool focused_ = true;
+    bool covered_ = false;
 
     std::unordered_map<std::uint32_t, std::unique_ptr<GameObject>> objects_;
     std::unique_ptr<Scene> activeScene_;
