@@ -3,6 +3,7 @@
 
 #include "async/delay.h"
 #include "engine/core/engine.h"
+#include "engine/core/log.h"
 #include "engine/core/trace.h"
 #include "engine/store/key_value_store.h"
 #include "framework/fsm_manager.h"
@@ -18,9 +19,14 @@
 #include "game/win_state.h"
 #include "services/tracking_manager.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace MyGame {
 
@@ -50,7 +56,32 @@ void GameManager::VisitFields(engine::FieldVisitor& visitor) {
     engine::Field(visitor, "m_TangentPower", m_TangentPower);
 }
 
+void GameManager::CheckTuning() const {
+    const std::pair<const char*, float> tuning[] = {
+        {"m_LineWidth", m_LineWidth},           {"m_PointDistanceMin", m_PointDistanceMin},
+        {"m_LineLengthMax", m_LineLengthMax},   {"m_AttackMoveSpeed", m_AttackMoveSpeed},
+        {"m_AttackMoveRate", m_AttackMoveRate}, {"m_KnockBackForce", m_KnockBackForce},
+        {"m_TotalSpawnTime", m_TotalSpawnTime}, {"m_SpawnPower", m_SpawnPower},
+        {"m_SpawnDrag", m_SpawnDrag},           {"m_FrightenedDetection", m_FrightenedDetection},
+        {"m_FallPower", m_FallPower},           {"m_TangentPower", m_TangentPower},
+    };
+    std::vector<std::string> unset;
+    for (const auto& [name, value] : tuning) {
+        if (value == 0.0f) {
+            unset.emplace_back(name);
+        }
+    }
+    if (!unset.empty()) {
+        engine::Log::Error(
+            fmt::format("GameManager on '{}': the tuning value{} {} {} unset (0); the game scene's "
+                        "GameManager sets them, so this one was made on first access before it.",
+                        gameObject().name(), unset.size() == 1 ? "" : "s", fmt::join(unset, ", "),
+                        unset.size() == 1 ? "is" : "are"));
+    }
+}
+
 void GameManager::Start() {
+    CheckTuning();
     FsmManager& fsm = FsmManager::Instance();
     fsm.AddState(std::make_unique<GameState>());
     fsm.AddState(std::make_unique<MainState>());
@@ -177,6 +208,14 @@ void GameManager::UpdateGameTime(float deltaTime) {
     m_GameTime = std::max(m_GameTime - deltaTime, 0.0f);
     RaiseGameTime();
     if (m_GameTime <= 0.0f) {
+        if (!HasTarget()) {
+            // Nothing was protected: a layout that made no character (a broken install) is lost.
+            engine::Log::Error(fmt::format(
+                "Level {} (layout '{}') has no character to protect; it cannot be won.",
+                m_LevelRecord.levelId, LevelObject() != nullptr ? LevelObject()->name() : ""));
+            GameFail();
+            return;
+        }
         GameWin();
     }
 }

@@ -121,9 +121,11 @@ class GameManager : public GameFramework::MonoSingleton<GameManager> {
     // Adds to the time left; raises nothing.
     void AddGameTime(std::int32_t seconds);
     // Goes on with the attack after the fail screen's more-time reward: the level's attackers are
-    // cleared (they would touch the character again at once), its characters stand idle again,
-    // the status returns to Attack so the countdown runs, and the time left is announced at once.
-    // Nothing without a level.
+    // cleared with smoke (they would touch the character again at once), its characters stand
+    // idle where they are with the fright circle armed again, the status returns to Attack so the
+    // countdown runs, and the time left is announced at once. Nothing of the level's start runs
+    // again (no fall, no allocation); the nests pour their shares again for the extra time
+    // (AttackerNest). Trace event "resume" {cleared, seconds}. Nothing without a level.
     void ResumeAttack();
     // From Attack only: status Fail, the mask, and a second later the fail state.
     void GameFail();
@@ -162,7 +164,8 @@ class GameManager : public GameFramework::MonoSingleton<GameManager> {
     // Raises OnBackgroundChanged with the selected background's sprite.
     void ChangeBackground();
     void ChangeSkinView(int index) { OnSkinViewChanged.Invoke(index); }
-    // Takes back the newest undo step. Needs one: engine::InvalidOperationException otherwise.
+    // Stops the booster, counts the use, then takes back the newest undo step. Needs one:
+    // engine::InvalidOperationException otherwise (after the booster stopped and the use counted).
     void Undo();
     // The device's short vibration when the player's switch allows it.
     void Vibrate();
@@ -179,7 +182,11 @@ class GameManager : public GameFramework::MonoSingleton<GameManager> {
     void Start() override;
 
   private:
+    // The tuning values left at zero: a manager made on first access has no scene values.
+    void CheckTuning() const;
     void LoadLevel();
+    // Tracks the attribution event that `token` names. Nothing calls it yet.
+    void TrackEvent(const std::string& token);
     float LineLengthBudgetOf(const engine::GameObject* layout) const;
     // The win sequence: status Win, mask, a second, the coins, the win state, sound, analytics.
     async::Task<void> GameWin();

@@ -1,5 +1,6 @@
 // The level services of the game manager: nests and targets, the attacker allocation, the line
 // drawer, the hint path, the smoke, the character view and the skin notifications.
+#include "attribution/attribution.h"
 #include "engine/core/engine.h"
 #include "engine/core/trace.h"
 #include "framework/android_vibration.h"
@@ -165,11 +166,11 @@ void GameManager::ChangeBackground() {
 }
 
 void GameManager::Undo() {
+    m_IsUsingBooster = false;
+    m_LevelRecord.undoUsed += 1;
     if (m_UndoSteps.empty()) {
         throw engine::InvalidOperationException("Stack empty: there is no step to undo.");
     }
-    m_IsUsingBooster = false;
-    m_LevelRecord.undoUsed += 1;
     UndoStep step = m_UndoSteps.top();
     m_UndoSteps.pop();
     step.Restore();
@@ -177,6 +178,10 @@ void GameManager::Undo() {
         OnUndoStatusChanged.Invoke(false);
     }
     TrackingManager::Instance().TrackUndoUsed(m_LevelRecord.levelId);
+}
+
+void GameManager::TrackEvent(const std::string& token) {
+    attribution::Attribution::Get().TrackEvent(token);
 }
 
 void GameManager::Vibrate() {

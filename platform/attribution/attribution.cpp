@@ -47,4 +47,13 @@ bool Attribution::TrackAdRevenue(AdRevenue record) {
     return queued;
 }
 
+bool Attribution::TrackEvent(const std::string& token) {
+    if (token.empty()) {
+        engine::Log::Warning("attribution: an event without a token; not tracked");
+        return false;
+    }
+    engine::Trace::Emit("attribution", {{"what", "event"}, {"token", token}});
+    return true;
+}
+
 }  // namespace attribution

@@ -29,6 +29,11 @@ class Attribution final : public engine::EngineService {
     bool TrackAdRevenue(AdRevenue record);
     bool TrackAdRevenue(std::unique_ptr<AdRevenue> record);
 
+    // Tracks the event that `token` names (the token the attribution dashboard gives each event):
+    // an `attribution` trace event {what: "event", token}. Events are not queued in the file; only
+    // ad revenue is. An empty token is refused with a warning: false.
+    bool TrackEvent(const std::string& token);
+
     // Defaults to "attribution_queue.jsonl" in the persistent data folder.
     const std::string& queuePath() const { return queuePath_; }
     void SetQueuePath(std::string path) { queuePath_ = std::move(path); }

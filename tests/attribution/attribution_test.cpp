@@ -101,6 +101,18 @@ TEST_F(AttributionTest, TrackedRecordsAreQueuedOneLineEachAndTraced) {
     EXPECT_EQ(tracked[0]["queued"], true);
 }
 
+TEST_F(AttributionTest, EventsAreTrackedByTheirTokenAndAnEmptyTokenIsRefused) {
+    Attribution& sdk = Attribution::Get();
+    EXPECT_TRUE(sdk.TrackEvent("abc123"));
+    EXPECT_FALSE(sdk.TrackEvent(""));
+    ASSERT_EQ(tracked.size(), 1u);
+    EXPECT_EQ(tracked[0]["what"], "event");
+    EXPECT_EQ(tracked[0]["token"], "abc123");
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_NE(logs[0].find("without a token"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(QueuePath())) << "the revenue queue holds no events";
+}
+
 TEST_F(AttributionTest, TornLastLineFromACrashIsSkippedAndTheNextRecordStaysWhole) {
     Attribution& sdk = Attribution::Get();
     ASSERT_TRUE(sdk.TrackAdRevenue(Record(0.01, "first")));

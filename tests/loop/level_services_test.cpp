@@ -111,6 +111,50 @@ TEST_F(LevelServicesTest, EachHintPublishesTheLayoutsPathAnewAndMarksTheBooster)
     EXPECT_FALSE(game().IsUsingBooster()) << "a level load stops the hint";
 }
 
+TEST_F(LevelServicesTest, UndoStopsTheBoosterAndCountsTheUseBeforeFindingNoStep) {
+    Play();
+    game().Hint();
+    ASSERT_TRUE(game().IsUsingBooster());
+    EXPECT_THROW(game().Undo(), engine::InvalidOperationException) << "nothing pushes a step";
+    EXPECT_FALSE(game().IsUsingBooster());
+    EXPECT_EQ(game().CurrentLevelRecord().undoUsed, 1);
+    EXPECT_THAT(AnalyticsNames(), ::testing::Not(::testing::Contains("undo_used")))
+        << "no report for a step that was not taken back";
+}
+
+TEST_F(LevelServicesTest, TheScenesGameManagerHoldsEveryTuningValue) {
+    for (const auto& e : events) {
+        EXPECT_EQ(e.dump().find("tuning"), std::string::npos) << e;
+    }
+}
+
+TEST(GameManagerTuning, AManagerMadeOnFirstAccessNamesEachUnsetTuningValueAtStart) {
+    test_support::TempFolder save;
+    engine::AppEnvironment env;
+    env.persistentDataPath = save.path().string();
+    env.streamingAssetsPath = (save.path() / "no bundles").string();
+    std::string said;
+    {
+        engine::Engine engine(env);
+        const int listener = engine::Trace::AddListener([&](const engine::TraceFields& e) {
+            if (e["type"] == "log" && e["level"] == "error" &&
+                e["message"].get<std::string>().find("tuning") != std::string::npos) {
+                said = e["message"];
+            }
+        });
+        MyGame::GameManager::Instance();  // no scene: made on first access
+        engine.Frame(kFrame);             // its start step
+        engine::Trace::RemoveListener(listener);
+    }
+    test_support::ResetSavedHolders();
+    for (const char* name :
+         {"m_LineWidth", "m_PointDistanceMin", "m_LineLengthMax", "m_AttackMoveSpeed",
+          "m_AttackMoveRate", "m_KnockBackForce", "m_TotalSpawnTime", "m_SpawnPower", "m_SpawnDrag",
+          "m_FrightenedDetection", "m_FallPower", "m_TangentPower"}) {
+        EXPECT_NE(said.find(name), std::string::npos) << name << " in: " << said;
+    }
+}
+
 TEST_F(LevelServicesTest, TheLineLengthReachesTheBudgetAtItsValue) {
     std::vector<float> lengths;
     game().OnLineLengthUpdate.Add([&](float length) { lengths.push_back(length); });
