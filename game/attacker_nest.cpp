@@ -44,7 +44,16 @@ void AttackerNest::HandleGameStatusChanged(GameStatus status) {
             StopSound();
             break;
         case GameStatus::Attack:
-            MakeSchedule();
+            if (m_AttackBegun) {
+                ResumeAttack();
+            } else {
+                m_AttackBegun = true;
+                MakeSchedule(m_SpawnCount);
+                if (!m_SpawnWeights.empty()) {
+                    engine::Trace::Emit("spawn",
+                                        {{"nest", gameObject().name()}, {"count", m_SpawnCount}});
+                }
+            }
             PlaySoundIfEnabled();
             break;
         default:
@@ -53,17 +62,17 @@ void AttackerNest::HandleGameStatusChanged(GameStatus status) {
     }
 }
 
-void AttackerNest::MakeSchedule() {
-    if (m_SpawnCount < 1) {
+void AttackerNest::MakeSchedule(int count) {
+    if (count < 1) {
         // The allocation gives every registered nest at least one attacker before the attack.
         engine::Log::Error(fmt::format(
             "AttackerNest '{}': the attack began with a spawn count of {}; it releases nothing.",
-            gameObject().name(), m_SpawnCount));
+            gameObject().name(), count));
         m_SpawnWeights.clear();
         m_WeightSum = 0;
         return;
     }
-    m_SpawnWeights.assign(static_cast<std::size_t>(m_SpawnCount), 0.0f);
+    m_SpawnWeights.assign(static_cast<std::size_t>(count), 0.0f);
     m_WeightSum = 0;
     for (float& weight : m_SpawnWeights) {
         int w = engine::Random::Range(1, 10);
@@ -73,10 +82,45 @@ void AttackerNest::MakeSchedule() {
     float total = GameManager::Instance().TotalSpawnTime();
     m_NextSpawnTime = m_SpawnWeights[0] / static_cast<float>(m_WeightSum) * total;
     m_SpawnTimer = 0.0f;
-    engine::Trace::Emit("spawn", {{"nest", gameObject().name()}, {"count", m_SpawnCount}});
+}
+
+void AttackerNest::ResumeAttack() {
+    // A nest that had nothing to release at the start has nothing to release now.
+    if (m_SpawnCount < 1) {
+        return;
+    }
+    m_Resumed = true;
+    // The game manager has cleared the attackers on the field: the whole share again.
+    m_SpawnedCount = 0;
+    MakeSchedule(m_SpawnCount);
+    engine::Trace::Emit(
+        "spawn", {{"nest", gameObject().name()}, {"count", m_SpawnCount}, {"what", "resume"}});
+}
+
+void AttackerNest::Refill() {
+    const int missing = m_SpawnCount - LiveAttackers();
+    if (missing < 1) {
+        return;
+    }
+    m_SpawnedCount = 0;
+    MakeSchedule(missing);
+    engine::Trace::Emit("spawn",
+                        {{"nest", gameObject().name()}, {"count", missing}, {"what", "refill"}});
+}
+
+int AttackerNest::LiveAttackers() const {
+    int live = 0;
+    for (engine::Transform* child : transform().children()) {
+        live += child->gameObject().GetComponent<AttackerTooth>() != nullptr ? 1 : 0;
+    }
+    return live;
 }
 
 void AttackerNest::Update() {
+    if (m_Resumed && m_SpawnedCount >= ScheduledCount() &&
+        GameManager::Instance().GetGameStatus() == GameStatus::Attack) {
+        Refill();
+    }
     // Also idle while it has a count but no schedule yet (the attack has not begun here).
     if (m_SpawnedCount >= m_SpawnCount || m_SpawnedCount >= ScheduledCount()) {
         return;

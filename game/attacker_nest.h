@@ -8,8 +8,14 @@
 // The sound switch is read when the attack begins and when the nest is enabled during an attack;
 // switching sound on or off later changes nothing until then.
 //
-// Trace events: "spawn" {nest, count} when the attack begins; "attacker" {what: "spawned", nest,
-// index} at each release.
+// When the attack goes on after the fail screen's more-time reward (the status becomes Attack a
+// second time), the nest keeps its share of attackers on the field for the extra time: it
+// releases its share again over m_TotalSpawnTime, and whenever the obstacles have destroyed some
+// of its attackers it releases as many again, for as long as the status stays Attack.
+//
+// Trace events: "spawn" {nest, count} when the attack begins, with what: "resume" when it goes
+// on and "refill" for a release that replaces destroyed attackers; "attacker" {what: "spawned",
+// nest, index} at each release.
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
@@ -43,7 +49,13 @@ class AttackerNest : public engine::ScriptBehaviour {
     void Update() override;
 
   private:
-    void MakeSchedule();
+    // The release times of `count` attackers over m_TotalSpawnTime from now.
+    void MakeSchedule(int count);
+    // The attack goes on after the more-time reward: the share again, the first attackers gone.
+    void ResumeAttack();
+    // Releases as many attackers as the obstacles destroyed, once the last release is done.
+    void Refill();
+    int LiveAttackers() const;
     void Release();
     void PlaySoundIfEnabled();
     void StopSound();
@@ -51,7 +63,9 @@ class AttackerNest : public engine::ScriptBehaviour {
 
     engine::Ref<engine::Transform> m_Transform;
     int m_SpawnCount = 0;
-    int m_SpawnedCount = 0;  // never reset: a nest that has released all releases no more
+    int m_SpawnedCount = 0;  // released in the current schedule
+    bool m_AttackBegun = false;
+    bool m_Resumed = false;  // the attack went on after the more-time reward
     std::vector<float> m_SpawnWeights;
     float m_NextSpawnTime = 0.0f;
     float m_SpawnTimer = 0.0f;

@@ -15,6 +15,9 @@ class DistanceDetection : public engine::ScriptBehaviour {
   public:
     void SetRole(RoleCtrl& role);
     bool Triggered() const { return m_Triggered; }
+    // Armed again: the next attacker in the circle frightens the character once more (the attack
+    // goes on after the more-time reward).
+    void Rearm() { m_Triggered = false; }
 
   protected:
     void Awake() override;

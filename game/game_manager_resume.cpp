@@ -1,5 +1,7 @@
 // Going on with a level after the fail screen's more-time reward.
 #include "engine/core/engine.h"
+#include "engine/core/trace.h"
+#include "game/distance_detection.h"
 #include "game/game_manager.h"
 #include "game/resources_manager.h"
 #include "game/role_ctrl.h"
@@ -41,6 +43,12 @@ void GameManager::ResumeAttack() {
     for (RoleCtrl* role : roles) {
         role->SetRoleStatus(RoleStatus::Idle);
     }
+    std::vector<DistanceDetection*> frights;
+    level->GetComponentsInChildren(frights, true);
+    for (DistanceDetection* fright : frights) {
+        fright->Rearm();
+    }
+    engine::Trace::Emit("resume", {{"cleared", attackers.size()}, {"seconds", GameTime()}});
     SetGameStatus(GameStatus::Attack);
     RaiseGameTime();
 }

@@ -73,6 +73,11 @@ void RescueObject::HandleGameStatusChanged(GameStatus status) {
 }
 
 void RescueObject::BeginFall() {
+    if (m_Fell) {
+        return;
+    }
+    m_Fell = true;
+    engine::Trace::Emit("fall", {{"object", gameObject().name()}});
     engine::GameObject* prefab = ResourcesManager::Instance().GetComponentObject(kDetectionAsset);
     if (prefab == nullptr) {
         throw engine::NullReferenceException(

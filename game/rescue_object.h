@@ -37,6 +37,8 @@ class RescueObject : public engine::ScriptBehaviour, public IDamageable {
     void Restore();
     void HandleGameStatusChanged(GameStatus status);
     // The fright circle, gravity, one push of the manager's m_FallPower down, the collider swap.
+    // Once per level: an attack that goes on after the more-time reward does not fall again.
+    // Trace event "fall" {object}.
     void BeginFall();
     // Starts the fail sequence (it acts only during the attack) and shows the Fail pose.
     void OnAttack();
@@ -63,6 +65,7 @@ class RescueObject : public engine::ScriptBehaviour, public IDamageable {
     float m_StartRotation = 0.0f;  // degrees about z
     int m_Subscription = 0;
     bool m_Damaged = false;  // OnDamage has run; the object goes at the end of the frame
+    bool m_Fell = false;     // BeginFall has run
 };
 
 }  // namespace MyGame

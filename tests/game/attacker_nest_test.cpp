@@ -88,16 +88,38 @@ TEST_F(AttackerNestTest, TheSoundSwitchIsReadAtTheAttackAndWhenEnabled) {
     EXPECT_EQ(nest.SpawnedCount(), 0) << "no frame of attack ran";
 }
 
-TEST_F(AttackerNestTest, ANewAttackMakesANewScheduleButKeepsTheReleasedCount) {
+TEST_F(AttackerNestTest, AnAttackThatGoesOnPoursTheShareAgainAndReplacesDestroyedAttackers) {
     AttackerNest& nest = MakeNest(2);
     SetStatus(GameStatus::Attack);
     Run(manager().TotalSpawnTime() + 0.2);
-    ASSERT_EQ(nest.SpawnedCount(), 2);
+    ASSERT_EQ(Events("attacker", "what", "spawned").size(), 2u);
     SetStatus(GameStatus::Fail);
-    SetStatus(GameStatus::Attack);
+    SetStatus(GameStatus::Attack);  // more time
+    ASSERT_EQ(Events("spawn", "what", "resume").size(), 1u);
+    EXPECT_EQ(Events("spawn", "what", "resume")[0]["count"], 2);
     Run(manager().TotalSpawnTime() + 0.2);
-    EXPECT_EQ(nest.SpawnedCount(), 2) << "a nest that has released all releases no more";
-    EXPECT_EQ(Events("attacker", "what", "spawned").size(), 2u);
+    EXPECT_EQ(Events("attacker", "what", "spawned").size(), 4u) << "the share again";
+    EXPECT_TRUE(Events("spawn", "what", "refill").empty()) << "its share is on the field";
+
+    // Obstacles destroy three of the four: one more keeps the share on the field.
+    int destroyed = 0;
+    for (engine::Transform* child : nest.transform().children()) {
+        if (destroyed < 3 && child->gameObject().GetComponent<MyGame::AttackerTooth>()) {
+            engine::Destroy(child->gameObject());
+            ++destroyed;
+        }
+    }
+    Run(manager().TotalSpawnTime() + 0.2);
+    ASSERT_EQ(Events("spawn", "what", "refill").size(), 1u);
+    EXPECT_EQ(Events("spawn", "what", "refill")[0]["count"], 1);
+    EXPECT_EQ(Events("attacker", "what", "spawned").size(), 5u);
+
+    SetStatus(GameStatus::Win);
+    for (engine::Transform* child : nest.transform().children()) {
+        engine::Destroy(child->gameObject());
+    }
+    Run(manager().TotalSpawnTime() + 0.2);
+    EXPECT_EQ(Events("attacker", "what", "spawned").size(), 5u) << "no refill after the end";
 }
 
 TEST_F(AttackerNestTest, AtDestroyItStopsListening) {

@@ -1,5 +1,6 @@
 // The screens as a player meets them, through the program, each from a fresh data folder and
 // read back from the trace and the store.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "engine/store/key_value_store.h"
@@ -179,6 +180,55 @@ TEST(ScreensRun, MoreTimeAfterAFailGoesOnInAttackWithTheNewTimeUntilTheLevelEnds
     EXPECT_FALSE(ending.empty()) << "the level ended by itself";
     EXPECT_EQ(Analytics(r, "game_reward"),
               (std::vector<nlohmann::json>{{{"level", 1}, {"where", "fail"}}}));
+}
+
+TEST(ScreensRun, MoreTimeRunsNothingOfTheLevelsStartAgainAndTheNestsPourWithinSeconds) {
+    TempDir dir;
+    RunResult r = RunVantle(dir, kFail + "click UIFail.m_MoreTime\nwait 6\nwait 40\n");
+    ASSERT_EQ(r.exitCode, 0) << r.output;
+    const auto* resume = test_support::FindEvent(r.trace, "resume", nlohmann::json::object());
+    ASSERT_NE(resume, nullptr) << "the attack went on";
+    const int resumed = (*resume)["frame"];
+    const double resumedAt = (*resume)["time"];
+    EXPECT_EQ(r.Events("fall").size(), 1u) << "one fall, one fright circle, one push";
+    EXPECT_EQ(r.Events("level").size(), 1u) << "no new start";
+
+    // The nests pour again at once: a new share each, the first attacker within seconds.
+    std::vector<std::string> resumedNests;
+    for (const auto& e : r.Events("spawn")) {
+        if (e["frame"] == resumed) {
+            EXPECT_EQ(e["what"], "resume") << e;
+            resumedNests.push_back(e["nest"]);
+        }
+    }
+    ASSERT_FALSE(resumedNests.empty());
+    double firstRelease = -1;
+    for (const auto& e : r.Events("attacker")) {
+        if (e["what"] == "spawned" && e["frame"] > resumed) {
+            firstRelease = e["time"].get<double>() - resumedAt;
+            break;
+        }
+    }
+    ASSERT_GE(firstRelease, 0.0) << "attackers came after the reward";
+    EXPECT_LE(firstRelease, 3.0) << "something happens within a few seconds";
+
+    // The nests' loop plays only with their pouring: at the resume, from the nests that pour.
+    const int fail = FrameOfFirst(r.trace, "status", {{"status", "Fail"}});
+    for (const auto& e : r.Events("sound")) {
+        if (e["frame"] > fail && e["clip"].get<std::string>().find("tooth") != std::string::npos) {
+            EXPECT_EQ(e["frame"], resumed) << e;
+            EXPECT_THAT(resumedNests, ::testing::Contains(e["source"].get<std::string>()));
+        }
+    }
+    // And the level reaches its end.
+    int ended = -1;
+    for (const auto& e : r.Events("status")) {
+        if (e["frame"] > resumed && (e["status"] == "Win" || e["status"] == "Fail")) {
+            ended = e["frame"];
+            break;
+        }
+    }
+    EXPECT_GT(ended, resumed) << "won or lost again";
 }
 
 }  // namespace
