@@ -16,6 +16,7 @@
 #include "engine/store/folder_lock.h"
 #include "framework/ui/ui_scenario_commands.h"
 #include "game/line_scenario_commands.h"
+#include "screens/install_check.h"
 #include "screens/screens_types.h"
 
 #include <SDL.h>
@@ -73,8 +74,9 @@ std::string StreamingAssetsDir() {
     return VANTLE_DEFAULT_STREAMING_ASSETS;
 }
 
-// The types content files may name, then every scene file of the app's data folder. A scene file
-// that later fails to load is noted in `sceneFailure`: the game cannot go on without it.
+// The types content files may name, then every scene file of the app's data folder, then the
+// install check. A scene file that later fails to load is noted in `sceneFailure`: the game
+// cannot go on without it.
 void RegisterContent(std::shared_ptr<std::string> sceneFailure) {
     MyGame::RegisterAllContentTypes();
     auto scenes = engine::RegisterSceneFiles(engine::Application::dataPath(),
@@ -84,8 +86,15 @@ void RegisterContent(std::shared_ptr<std::string> sceneFailure) {
                                                  }
                                              });
     if (std::find(scenes.begin(), scenes.end(), kStartScene) == scenes.end()) {
-        throw std::runtime_error(fmt::format("the data folder '{}' has no {} scene",
-                                             engine::Application::dataPath(), kStartScene));
+        throw std::runtime_error(
+            fmt::format("the scene file '{}' is missing",
+                        (std::filesystem::path(engine::Application::dataPath()) / "Scenes" /
+                         (std::string(kStartScene) + ".scene"))
+                            .string()));
+    }
+    // A broken install stops here, before anything has run or been saved.
+    if (auto fault = MyGame::FindInstallFault()) {
+        throw std::runtime_error(*fault);
     }
 }
 
@@ -297,7 +306,7 @@ std::optional<int> PrepareEngine(engine::Engine& engine, const Options& options,
     try {
         RegisterContent(std::move(sceneFailure));
     } catch (const std::exception& e) {
-        fmt::print(stderr, "error: {}\n", e.what());
+        fmt::print(stderr, "error: could not start: {}\n", e.what());
         return kCouldNotStart;
     }
     return std::nullopt;

@@ -28,6 +28,20 @@ class ResourcesManager : public MonoSingleton<T> {
         return prefab->GetComponent<TUI>();
     }
 
+    // Where the bundle of `type` is read from: <streaming assets>/Android/<bundle>.
+    static std::string BundleFile(AssetType type) {
+        return engine::Application::streamingAssetsPath() + "/Android/" +
+               std::string(GetAssetTypeInfo(type).bundle);
+    }
+    // Whether the bundle of `type` opened at creation.
+    bool IsBundleOpen(AssetType type) const {
+        return const_cast<ResourcesManager*>(this)->Slot(type) != nullptr;
+    }
+    // Whether the open bundle of `type` holds an entry for the asset `name`, of whatever kind.
+    bool Holds(const std::string& name, AssetType type) const {
+        return Bundle(type).Contains(AssetPath(type, name));
+    }
+
     // The number of assets in the layout bundle, whatever their names.
     int LayoutCount() const {
         return static_cast<int>(Bundle(AssetType::Layout).GetAllAssetNames().size());
@@ -43,10 +57,7 @@ class ResourcesManager : public MonoSingleton<T> {
         // cannot be opened leaves its slot empty (the reason is logged).
         for (AssetType type : {AssetType::Config, AssetType::Component, AssetType::Entity,
                                AssetType::Layout, AssetType::Sprite, AssetType::UI}) {
-            const AssetTypeInfo& info = GetAssetTypeInfo(type);
-            std::string path =
-                engine::Application::streamingAssetsPath() + "/Android/" + std::string(info.bundle);
-            Slot(type) = engine::AssetBundle::LoadFromFile(path);
+            Slot(type) = engine::AssetBundle::LoadFromFile(BundleFile(type));
         }
     }
 

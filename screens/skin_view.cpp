@@ -21,6 +21,10 @@ void SkinView::VisitFields(engine::FieldVisitor& visitor) {
 void SkinView::Start() {
     ResourcesManager& resources = ResourcesManager::Instance();
     std::shared_ptr<SkinConfig> config = resources.GetSkinConfig();
+    if (config == nullptr) {
+        throw engine::NullReferenceException(
+            "No skin list: the config bundle holds no SkinConfig asset named 'skin_config'.");
+    }
     const std::vector<SkinConfig::SkinItem>* rows = nullptr;
     switch (m_SkinType) {
         case SkinType::Role:

@@ -1,21 +1,30 @@
 // Clicks through the real event system in the vantle binary, with the test screens of
-// ui_content/ as the ui bundle.
+// ui_content/ added to the built game's ui bundle (opened over the home screen, which they hide).
 #include <gtest/gtest.h>
 
+#include "install_copy.h"
 #include "run_vantle.h"
 
-#include <cstdlib>
+#include <algorithm>
 
 namespace scenario_test {
 namespace {
 
 class UiScript : public ::testing::Test {
   protected:
-    UiScript() { setenv("VANTLE_STREAMING_ASSETS", VANTLE_UI_TEST_ASSETS, 1); }
-    ~UiScript() override { unsetenv("VANTLE_STREAMING_ASSETS"); }
+    UiScript() { install_.AddEntries("ui", std::string(VANTLE_UI_TEST_ASSETS) + "/Android/ui"); }
 
+    TempDir installDir_;
+    InstallCopy install_{installDir_.path()};
     TempDir dir;
 };
+
+// The screen changes of the test screens, without the game's own home screen.
+std::vector<std::string> TestScreenChanges(const RunResult& r) {
+    std::vector<std::string> changes = test_support::ScreenChanges(r.trace);
+    std::erase_if(changes, [](const std::string& c) { return c.ends_with(" UIMain"); });
+    return changes;
+}
 
 bool IsButtonSound(const nlohmann::json& e) {
     return e["clip"].get<std::string>().find("button") != std::string::npos;
@@ -53,8 +62,10 @@ TEST_F(UiScript, AClickUnderTheInvisibleMaskIsSwallowedAndActsOnceTheMaskIsDropp
 
 TEST_F(UiScript, ClickTargetsByClassFieldAndPathAndFailuresExitWithTwo) {
     // The dialog raises the mask over the home screen; its close button closes it by field.
+    // The game's own home screen goes first, so the test screens are the whole stack.
     RunResult ok = RunVantle(dir,
                              "wait 2\n"
+                             "ui close\n"
                              "ui open UITestHome\n"
                              "ui open UITestDialog\n"
                              "wait 0.5\n"
@@ -64,7 +75,7 @@ TEST_F(UiScript, ClickTargetsByClassFieldAndPathAndFailuresExitWithTwo) {
                              "wait 0.3\n"
                              "quit\n");
     ASSERT_EQ(ok.exitCode, 0) << ok.output;
-    EXPECT_EQ(test_support::ScreenChanges(ok.trace),
+    EXPECT_EQ(TestScreenChanges(ok),
               (std::vector<std::string>{"open UITestHome", "show UITestHome", "open UITestDialog",
                                         "hide UITestHome", "show UITestDialog",
                                         "close UITestDialog", "show UITestHome"}));
